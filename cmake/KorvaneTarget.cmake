@@ -1,0 +1,38 @@
+# One place for the language standard, warnings and sanitizer flags of every
+# target, so that no target drifts from the others.
+
+set(KORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=all)
+
+function(korvane_target target)
+  target_compile_features(${target} PRIVATE cxx_std_20)
+  target_compile_options(${target} PRIVATE
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
+    -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
+  if(KORVANE_SANITIZE)
+    target_compile_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS})
+    target_link_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS})
+  endif()
+endfunction()
+
+# A test executable: one ctest case per GoogleTest case.
+function(korvane_test target)
+  add_executable(${target} ${ARGN})
+  korvane_target(${target})
+  target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
+endfunction()
+
+# A loadable component: a shared library placed in the component directory,
+# with no "lib" prefix, so that its file name is the library name it
+# registers under (Vantric.so, Ostrel.so, ...).
+function(korvane_component target library_name)
+  add_library(${target} MODULE ${ARGN})
+  korvane_target(${target})
+  set_target_properties(${target} PROPERTIES
+    PREFIX ""
+    OUTPUT_NAME ${library_name}
+    LIBRARY_OUTPUT_DIRECTORY ${KORVANE_COMPONENT_DIR}
+    CXX_VISIBILITY_PRESET hidden
+    VISIBILITY_INLINES_HIDDEN ON)
+endfunction()
