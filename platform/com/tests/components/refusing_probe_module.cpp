@@ -1,0 +1,40 @@
+// A module whose one class refuses to be made: its constructor throws.
+
+#include <stdexcept>
+
+#include "platform/com/server/com_object.h"
+#include "platform/com/server/module_server.h"
+#include "probe_interfaces.h"
+
+namespace {
+
+class RefusingProbe final
+    : public korvane::platform::ComObject<RefusingProbe, korvane::probe::IProbeName> {
+  public:
+    RefusingProbe() { throw std::runtime_error("the probe refuses to be made"); }
+    korvane::HResult Name(std::string* name) noexcept override {
+        *name = "never";
+        return korvane::kOk;
+    }
+};
+
+constexpr korvane::platform::ClassEntry kClasses[] = {
+    korvane::platform::ClassEntryFor<RefusingProbe>("Probe.Refusing",
+                                                    korvane::probe::kRefusingClsid),
+};
+
+}  // namespace
+
+extern "C" korvane::HResult DllRegisterServer() {
+    return korvane::platform::RegisterServer(kClasses);
+}
+extern "C" korvane::HResult DllUnregisterServer() {
+    return korvane::platform::UnregisterServer(kClasses);
+}
+extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid, const korvane::Guid* iid,
+                                              void** object) {
+    return korvane::platform::GetClassObject(kClasses, clsid, iid, object);
+}
+extern "C" korvane::HResult DllCanUnloadNow() {
+    return korvane::platform::CanUnloadNow();
+}
