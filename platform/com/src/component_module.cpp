@@ -34,9 +34,17 @@ Function* AsFunction(void* symbol) {
     return function;
 }
 
+// dlopen looks a name without a slash up in the library search path, not in
+// the working directory; an absolute path means the file that was named.
+std::filesystem::path Absolute(const std::filesystem::path& path) {
+    std::error_code error;
+    const std::filesystem::path absolute = std::filesystem::absolute(path, error);
+    return error ? path : absolute.lexically_normal();
+}
+
 }  // namespace
 
-ComponentModule::ComponentModule(const std::filesystem::path& path) : path_(path) {
+ComponentModule::ComponentModule(const std::filesystem::path& path) : path_(Absolute(path)) {
     std::error_code error;
     if (!std::filesystem::exists(path_, error)) {
         throw ComponentError("component module file " + Quoted(path_) + " does not exist");
