@@ -162,7 +162,7 @@ void RegisterAs(const char* progId, const Guid& clsid, const std::filesystem::pa
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Errors, CreationFails,
+    LoaderErrors, CreationFails,
     ::testing::Values(
         CreateFailure{
             "UnknownProgId", [](const ScratchDir&) {}, "Probe.Nobody", {"no class is registered"}},

@@ -39,7 +39,7 @@ TEST_P(ModuleLoadFails, NamingThePathAndTheReason) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Modules, ModuleLoadFails,
+    ModuleFiles, ModuleLoadFails,
     ::testing::Values(LoadFailure{"MissingFile",
                                   [](const ScratchDir& dir) { return dir / "Nowhere.so"; },
                                   {"does not exist"}},

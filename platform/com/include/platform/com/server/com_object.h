@@ -34,6 +34,7 @@ class ComObject : public Interfaces... {
         if (iid == IUnknown::kIid) {
             *object = static_cast<IUnknown*>(static_cast<Identity*>(this));
         } else {
+            // The first listed interface with this identifier answers.
             (void)((iid == Interfaces::kIid && (*object = static_cast<Interfaces*>(this))) || ...);
         }
         if (*object == nullptr) return kNoInterface;
