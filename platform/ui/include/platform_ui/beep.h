@@ -1,0 +1,9 @@
+#pragma once
+
+namespace korvane::ui {
+
+// The system beep: counted and logged.
+void Beep();
+int BeepCount();
+
+}  // namespace korvane::ui

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace korvane::ui {
+
+// Returns the process's user-interface state to its start: an empty log and
+// clipboard, no beeps, the default driver, the system clock, no printer
+// folder. For session runners between sessions and for tests.
+void ResetPlatform();
+
+}  // namespace korvane::ui

@@ -1,0 +1,27 @@
+#include "platform_ui/platform_state.h"
+
+#include "platform_state_internal.h"
+
+namespace korvane::ui {
+
+PlatformState& State() {
+    static PlatformState state;
+    return state;
+}
+
+EventLog& Log() {
+    return State().log;
+}
+
+void ResetPlatform() {
+    PlatformState& state = State();
+    state.driver.reset();
+    state.log.Clear();
+    state.log.SetListener({});
+    state.clipboard.clear();
+    state.beeps = 0;
+    state.printerFolder.clear();
+    state.clock = {};
+}
+
+}  // namespace korvane::ui
