@@ -1,0 +1,34 @@
+#pragma once
+
+#include <cstdint>
+
+#include "vantric/geometry/contour.h"
+
+namespace vantric::geometry {
+
+// Number of strips per pass over the contour's extent. Vertex levels are
+// always strip edges as well, so a pass may have more strips than this.
+inline constexpr std::int32_t StripCount = 1000;
+
+// Integrals of the area one contour encloses, independent of the direction in
+// which it runs. Moments are about the drawing's axes, not the centroid.
+struct ContourIntegrals {
+    double Area = 0;
+    double Xc = 0;  // centroid
+    double Yc = 0;
+    double Ixx = 0;  // integral of y^2 dA
+    double Iyy = 0;  // integral of x^2 dA
+    double Ixy = 0;  // integral of x*y dA
+};
+
+// Integrates the contour by thin horizontal strips (area, first moment about
+// the x axis, Ixx, Ixy) and thin vertical strips (first moment about the y
+// axis, Iyy). Walks the edges from vertex i to i + 1 only; crossings of each
+// strip's middle line are paired in ascending order, so the inside of a
+// self-overlapping contour follows the even-odd rule.
+//
+// Throws GeometryError for a contour that encloses no area, a non-finite
+// coordinate, an overflow, or a PointCount that exceeds the coordinate arrays.
+ContourIntegrals IntegrateContour(const Contour& contour);
+
+}  // namespace vantric::geometry

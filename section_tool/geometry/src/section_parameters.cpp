@@ -1,0 +1,210 @@
+#include "vantric/geometry/section_parameters.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <string>
+
+#include "checked_arithmetic.h"
+#include "contour_shape.h"
+#include "vantric/geometry/angle.h"
+#include "vantric/geometry/geometry_error.h"
+#include "vantric/geometry/tolerance.h"
+
+namespace vantric::geometry {
+namespace {
+
+// Cut-offs in world units: a centroid coordinate smaller than this is 0, so a
+// figure centred on the origin reports exactly 0 despite strip residues.
+constexpr double CentroidCutoff = 0.0001;
+// Below this ratio of |Jxyc| to the mean of Jxc and Jyc the product of inertia
+// is strip residue of a symmetric figure and becomes 0.
+constexpr double ProductCutoff = 0.001;
+// Jxyc and Jxc - Jyc below this size leave the principal angle undetermined.
+constexpr double AngleCutoff = 0.001;
+
+// Largest |y - yc| and |x - xc| over every vertex of every entry.
+struct ExtremeFibres {
+    double ymax = 0;
+    double xmax = 0;
+};
+
+ExtremeFibres FindExtremeFibres(std::span<const ContourEntry> entries, double xc, double yc) {
+    ExtremeFibres fibres;
+    for (const ContourEntry& entry : entries) {
+        const std::size_t n = ReadableVertexCount(*entry.contour);
+        for (std::size_t i = 0; i < n; ++i) {
+            fibres.ymax = std::max(fibres.ymax, std::abs(entry.contour->Y[i] - yc));
+            fibres.xmax = std::max(fibres.xmax, std::abs(entry.contour->X[i] - xc));
+        }
+    }
+    return fibres;
+}
+
+// Largest distance of a vertex from the line through (x1, y1) with direction
+// (c, s).
+double FarthestFromAxis(std::span<const ContourEntry> entries, double x1, double y1, double s,
+                        double c) {
+    double farthest = 0;
+    for (const ContourEntry& entry : entries) {
+        const std::size_t n = ReadableVertexCount(*entry.contour);
+        for (std::size_t i = 0; i < n; ++i) {
+            const double distance = (entry.contour->Y[i] - y1) * c - (entry.contour->X[i] - x1) * s;
+            farthest = std::max(farthest, std::abs(distance));
+        }
+    }
+    return farthest;
+}
+
+double PrincipalAngle(double jxc, double jyc, double jxyc) {
+    if (std::abs(jxyc) <= AngleCutoff) {
+        return 0;
+    }
+    if (std::abs(jxc - jyc) > AngleCutoff) {
+        return -std::atan(CheckedDivide(2 * jxyc, jxc - jyc, "the principal angle")) / 2;
+    }
+    // Jxc = Jyc with a product of inertia (an equal-leg angle): the principal
+    // axes lie at 45 degrees. The limit of the formula above picks the axis of
+    // the larger moment.
+    return jxyc > 0 ? -Pi / 4 : Pi / 4;
+}
+
+}  // namespace
+
+SectionParameters CombineContours(std::span<const ContourEntry> entries, const UserAxis& axis) {
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        if (entries[k].contour == nullptr) {
+            throw GeometryError("contour entry " + std::to_string(k) + " has no contour");
+        }
+    }
+    double area = 0;
+    double outerArea = 0;
+    double momentX = 0;  // sum of Area * Xc
+    double momentY = 0;  // sum of Area * Yc
+    double ixx = 0;
+    double iyy = 0;
+    double ixy = 0;
+    for (const ContourEntry& entry : entries) {
+        const ContourIntegrals& c = entry.integrals;
+        if (entry.outer) {
+            area += c.Area;
+            outerArea += c.Area;
+            momentX += c.Area * c.Xc;
+            momentY += c.Area * c.Yc;
+            ixx += c.Ixx;
+            iyy += c.Iyy;
+            ixy += c.Ixy;
+        } else {
+            area -= c.Area;
+            momentX -= c.Area * c.Xc;
+            momentY -= c.Area * c.Yc;
+            ixx -= c.Ixx;
+            iyy -= c.Iyy;
+            ixy -= c.Ixy;
+        }
+    }
+    RequireFinite(area, "the net area");
+    if (area == 0) {
+        throw GeometryError("the figure has zero net area");
+    }
+
+    SectionParameters p;
+    p.Area = area;
+    p.OuterArea = outerArea;
+    p.xc = CheckedDivide(momentX, area, "the centroid");
+    p.yc = CheckedDivide(momentY, area, "the centroid");
+    if (std::abs(p.xc) < CentroidCutoff) {
+        p.xc = 0;
+    }
+    if (std::abs(p.yc) < CentroidCutoff) {
+        p.yc = 0;
+    }
+    p.Jxc = ixx - p.yc * (area * p.yc);
+    p.Jyc = iyy - p.xc * (area * p.xc);
+    p.Jxyc = ixy - area * p.xc * p.yc;
+    RequireFinite(p.Jxc, "Jxc");
+    RequireFinite(p.Jyc, "Jyc");
+    RequireFinite(p.Jxyc, "Jxyc");
+    const double meanMoment = (p.Jxc + p.Jyc) / 2;
+    if (CheckedDivide(std::abs(p.Jxyc), meanMoment, "Jxyc relative to Jxc and Jyc") <
+        ProductCutoff) {
+        p.Jxyc = 0;
+    }
+    p.Angle = PrincipalAngle(p.Jxc, p.Jyc, p.Jxyc);
+
+    const ExtremeFibres fibres = FindExtremeFibres(entries, p.xc, p.yc);
+    RequireFinite(fibres.ymax, "the extreme fibre distance");
+    RequireFinite(fibres.xmax, "the extreme fibre distance");
+    if (fibres.ymax == 0 || fibres.xmax == 0) {
+        throw GeometryError("the figure's extreme fibre distance is zero");
+    }
+    p.Zxc = CheckedDivide(p.Jxc, fibres.ymax, "Zxc");
+    p.Zyc = CheckedDivide(p.Jyc, fibres.xmax, "Zyc");
+    p.HolesArea = outerArea - area;
+    p.Jp = p.Jxc + p.Jyc;
+    p.kx = std::sqrt(CheckedDivide(p.Jxc, area, "kx"));
+    p.ky = std::sqrt(CheckedDivide(p.Jyc, area, "ky"));
+    RequireFinite(p.kx, "kx (negative Jxc / Area)");
+    RequireFinite(p.ky, "ky (negative Jyc / Area)");
+    // The extreme distances are taken back from the moduli, as they always
+    // have been; the result may differ from ymax and xmax in the last bit.
+    const double ymaxBack = CheckedDivide(p.Jxc, p.Zxc, "Zpc");
+    const double xmaxBack = CheckedDivide(p.Jyc, p.Zyc, "Zpc");
+    p.Zpc = CheckedDivide(p.Jp, std::sqrt(ymaxBack * ymaxBack + xmaxBack * xmaxBack), "Zpc");
+
+    const double dx = axis.x2 - axis.x1;
+    const double dy = axis.y2 - axis.y1;
+    const double length = std::sqrt(dx * dx + dy * dy);
+    RequireFinite(length, "the user axis length");
+    if (length > Epsilon) {
+        const double s = dy / length;
+        const double c = dx / length;
+        const double d = (p.yc - axis.y1) * c - (p.xc - axis.x1) * s;
+        p.Jaxis = c * c * p.Jxc + s * s * p.Jyc - 2 * c * s * p.Jxyc + area * (d * d);
+        RequireFinite(p.Jaxis, "Jaxis");
+        const double farthest = FarthestFromAxis(entries, axis.x1, axis.y1, s, c);
+        RequireFinite(farthest, "the farthest distance from the user axis");
+        if (farthest == 0) {
+            throw GeometryError("every vertex lies on the user axis, so Zaxis is undefined");
+        }
+        p.Zaxis = CheckedDivide(p.Jaxis, farthest, "Zaxis");
+    }
+    for (const double value : {p.Area, p.OuterArea, p.HolesArea, p.xc, p.yc, p.Jxc, p.Jyc, p.Jxyc,
+                               p.Jp, p.Zxc, p.Zyc, p.Zpc, p.kx, p.ky, p.Angle, p.Jaxis, p.Zaxis}) {
+        RequireFinite(value, "the section parameters");
+    }
+    return p;
+}
+
+IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t lastIndex,
+                                   std::int32_t outerIndex, const UserAxis& axis) {
+    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
+        throw GeometryError("last contour index " + std::to_string(lastIndex) +
+                            " lies outside a list of " + std::to_string(contours.size()) +
+                            " contours");
+    }
+    if (outerIndex < 0 || outerIndex > lastIndex) {
+        throw GeometryError("outer contour index " + std::to_string(outerIndex) +
+                            " lies outside contours 0 to " + std::to_string(lastIndex));
+    }
+    const auto count = static_cast<std::size_t>(lastIndex) + 1;
+    IntegratedSection section;
+    section.integrals.reserve(count);
+    std::vector<ContourEntry> entries;
+    entries.reserve(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        section.integrals.push_back(IntegrateContour(contours[i]));
+        entries.push_back(
+            {&contours[i], section.integrals.back(), i == static_cast<std::size_t>(outerIndex)});
+    }
+    section.parameters = CombineContours(entries, axis);
+    return section;
+}
+
+SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
+                                           std::int32_t lastIndex, std::int32_t outerIndex,
+                                           const UserAxis& axis) {
+    return IntegrateSection(contours, lastIndex, outerIndex, axis).parameters;
+}
+
+}  // namespace vantric::geometry
