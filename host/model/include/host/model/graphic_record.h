@@ -1,0 +1,92 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/model/property_bag.h"
+#include "host_model/geometry_types.h"
+
+namespace korvane::host {
+
+// Graphic IDs are 32-bit, start at 1 and are never reused in a drawing.
+using GraphicId = std::int32_t;
+// Not a graphic: the owner of the drawing's top-level collection.
+inline constexpr GraphicId kNoGraphic = 0;
+
+// The host's kind code of circles, ellipses and arcs made by AddCircle or by
+// host-side set-up. Graphics.Add does not make them: they need geometry.
+inline constexpr std::int32_t kKindCircle = 3;
+
+struct VertexRecord {
+    double x = 0;
+    double y = 0;
+    double z = 0;
+    // A clear flag lifts the pen on the way to this vertex: it starts a new
+    // piece of the outline.
+    bool penDown = true;
+
+    bool operator==(const VertexRecord&) const = default;
+};
+
+// A circle, ellipse or elliptic arc in the drawing plane:
+//   p(t) = centre + a·cos t + ratio·perp(a)·sin t,   a = axisPoint - centre,
+// where perp turns a vector a quarter turn counter-clockwise, for t from
+// start to end (radians; a closed figure runs from 0 to 2π). The angles are
+// parameters of that formula, which are the true angles for circles.
+struct CircleGeometry {
+    Point3 centre;
+    Point3 axisPoint;
+    double ratio = 1.0;
+    double start = 0.0;
+    double end = 6.283185307179586;
+
+    // [cx, cy, cz, px, py, pz, ratio, start, end], as CircleDefinition gives it.
+    std::array<double, 9> Definition() const;
+    bool operator==(const CircleGeometry&) const = default;
+};
+
+// Everything the host keeps of one graphic.
+struct GraphicRecord {
+    GraphicId id = kNoGraphic;
+    // kNoGraphic for a top-level graphic.
+    GraphicId parent = kNoGraphic;
+    std::int32_t kind = 0;
+    // The kind's name ("GRAPHIC", "CIRCLE", "DATA", ...), or the regen ProgID
+    // of a parametric graphic.
+    std::string typeName;
+    // Empty for plain graphics.
+    std::string regenProgId;
+
+    std::vector<GraphicId> children;
+    std::vector<VertexRecord> vertices;
+    std::optional<VertexRecord> referencePoint;
+    // Set for circles, ellipses and arcs; vertex 0 is then the centre.
+    std::optional<CircleGeometry> circle;
+    PropertyBag properties;
+
+    bool closed = false;
+    bool skip = false;
+    bool childFlag = false;
+    bool highlighted = false;
+    std::string name;
+    std::string layer;
+    Placement placement;
+
+    // Bookkeeping, not copied with the graphic.
+    bool regenRunning = false;
+    std::int32_t hostRegenLocks = 0;
+    std::int32_t regenDoneCount = 0;
+    std::int32_t drawCount = 0;
+    // True while the regen method is told of a property change of this
+    // graphic; writes it makes then are not reported back to it.
+    bool notifyingProperty = false;
+
+    bool IsParametric() const { return !regenProgId.empty(); }
+    // Locked while its own Regen runs and while the host holds a lock.
+    bool RegenLocked() const { return regenRunning || hostRegenLocks > 0; }
+};
+
+}  // namespace korvane::host

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <cstddef>
+#include <map>
+#include <vector>
+
+#include "host/model/graphic_record.h"
+
+namespace korvane::host {
+
+// The graphics of one drawing: records by ID, the top-level order and each
+// graphic's ordered children. It checks nothing and calls no component; the
+// drawing does both. Readers (renderer, pick index, reports) use the const
+// part.
+class GraphicStore {
+  public:
+    // Null when there is no graphic with this ID (never made, or deleted).
+    const GraphicRecord* Find(GraphicId id) const;
+    GraphicRecord* FindMutable(GraphicId id);
+    bool Contains(GraphicId id) const { return Find(id) != nullptr; }
+
+    // The ordered members of a collection: the top level for kNoGraphic,
+    // else the children of that graphic (empty when it does not exist).
+    const std::vector<GraphicId>& Members(GraphicId owner) const;
+    const std::vector<GraphicId>& TopLevel() const { return topLevel_; }
+    // Every graphic in ascending ID order, children included.
+    const std::map<GraphicId, GraphicRecord>& All() const { return records_; }
+    std::size_t Size() const { return records_.size(); }
+
+    // True for an ID that was handed out and has since been deleted.
+    bool WasDeleted(GraphicId id) const { return id > 0 && id < nextId_ && !Contains(id); }
+    GraphicId NextId() const { return nextId_; }
+
+    // Gives the record the next ID and appends it to its owner's members.
+    // Raises HostError when the owner does not exist or IDs are exhausted.
+    GraphicRecord& Insert(GraphicRecord record);
+    // The graphic and its descendants, the graphic first, depth first.
+    std::vector<GraphicId> Subtree(GraphicId id) const;
+    // Removes the graphic with its descendants from the store and from its
+    // owner's members; returns the removed IDs in Subtree order.
+    std::vector<GraphicId> Erase(GraphicId id);
+
+  private:
+    std::vector<GraphicId>& MutableMembers(GraphicId owner);
+
+    std::map<GraphicId, GraphicRecord> records_;
+    std::vector<GraphicId> topLevel_;
+    GraphicId nextId_ = 1;
+};
+
+}  // namespace korvane::host

@@ -1,0 +1,72 @@
+#include "host/model/graphic_store.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "host_model/host_error.h"
+
+namespace korvane::host {
+
+namespace {
+const std::vector<GraphicId> kNoMembers;
+}
+
+const GraphicRecord* GraphicStore::Find(GraphicId id) const {
+    const auto it = records_.find(id);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+GraphicRecord* GraphicStore::FindMutable(GraphicId id) {
+    const auto it = records_.find(id);
+    return it == records_.end() ? nullptr : &it->second;
+}
+
+const std::vector<GraphicId>& GraphicStore::Members(GraphicId owner) const {
+    if (owner == kNoGraphic) return topLevel_;
+    const GraphicRecord* record = Find(owner);
+    return record == nullptr ? kNoMembers : record->children;
+}
+
+std::vector<GraphicId>& GraphicStore::MutableMembers(GraphicId owner) {
+    if (owner == kNoGraphic) return topLevel_;
+    GraphicRecord* record = FindMutable(owner);
+    if (record == nullptr) throw HostError("there is no graphic " + std::to_string(owner));
+    return record->children;
+}
+
+GraphicRecord& GraphicStore::Insert(GraphicRecord record) {
+    if (nextId_ == std::numeric_limits<GraphicId>::max()) {
+        throw HostError("the drawing has used up its graphic IDs");
+    }
+    std::vector<GraphicId>& members = MutableMembers(record.parent);
+    record.id = nextId_++;
+    members.push_back(record.id);
+    const GraphicId id = record.id;
+    return records_.emplace(id, std::move(record)).first->second;
+}
+
+std::vector<GraphicId> GraphicStore::Subtree(GraphicId id) const {
+    std::vector<GraphicId> ids;
+    if (!Contains(id)) return ids;
+    std::vector<GraphicId> stack{id};
+    while (!stack.empty()) {
+        const GraphicId next = stack.back();
+        stack.pop_back();
+        ids.push_back(next);
+        const auto& children = Find(next)->children;
+        stack.insert(stack.end(), children.rbegin(), children.rend());
+    }
+    return ids;
+}
+
+std::vector<GraphicId> GraphicStore::Erase(GraphicId id) {
+    std::vector<GraphicId> ids = Subtree(id);
+    if (ids.empty()) return ids;
+    std::vector<GraphicId>& members = MutableMembers(Find(id)->parent);
+    members.erase(std::remove(members.begin(), members.end(), id), members.end());
+    for (GraphicId removed : ids) records_.erase(removed);
+    return ids;
+}
+
+}  // namespace korvane::host
