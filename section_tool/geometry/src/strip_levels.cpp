@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -10,16 +11,52 @@
 namespace vantric::geometry {
 
 std::vector<std::size_t> AscendingOrder(std::span<const double> values) {
-    std::vector<std::pair<double, std::size_t>> keyed;
-    keyed.reserve(values.size());
-    for (std::size_t i = 0; i < values.size(); ++i) {
+    // An outline rises and falls in long runs of vertices, so the order is
+    // found by cutting the vertices into monotone runs (falling ones turned
+    // round) and merging neighbouring runs until one is left: n log(runs).
+    using Keyed = std::pair<double, std::size_t>;
+    const auto less = [](const Keyed& a, const Keyed& b) { return a.first < b.first; };
+    const std::size_t n = values.size();
+    std::vector<Keyed> keyed;
+    keyed.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
         keyed.emplace_back(values[i], i);
     }
-    std::sort(keyed.begin(), keyed.end(),
-              [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::vector<std::size_t> bounds{0};
+    for (std::size_t start = 0; start < n;) {
+        std::size_t end = start + 1;
+        if (end < n && values[end] < values[start]) {
+            while (end < n && values[end] < values[end - 1]) {
+                ++end;
+            }
+            std::reverse(keyed.begin() + static_cast<std::ptrdiff_t>(start),
+                         keyed.begin() + static_cast<std::ptrdiff_t>(end));
+        } else {
+            while (end < n && values[end] >= values[end - 1]) {
+                ++end;
+            }
+        }
+        bounds.push_back(end);
+        start = end;
+    }
+    std::vector<Keyed> merged(n);
+    while (bounds.size() > 2) {
+        std::vector<std::size_t> next{0};
+        for (std::size_t r = 0; r + 1 < bounds.size(); r += 2) {
+            const auto first = keyed.begin() + static_cast<std::ptrdiff_t>(bounds[r]);
+            const auto middle = keyed.begin() + static_cast<std::ptrdiff_t>(bounds[r + 1]);
+            const std::size_t stop = r + 2 < bounds.size() ? bounds[r + 2] : bounds[r + 1];
+            const auto last = keyed.begin() + static_cast<std::ptrdiff_t>(stop);
+            std::merge(first, middle, middle, last,
+                       merged.begin() + static_cast<std::ptrdiff_t>(bounds[r]), less);
+            next.push_back(stop);
+        }
+        keyed.swap(merged);
+        bounds.swap(next);
+    }
     std::vector<std::size_t> order;
-    order.reserve(values.size());
-    for (const auto& entry : keyed) {
+    order.reserve(n);
+    for (const Keyed& entry : keyed) {
         order.push_back(entry.second);
     }
     return order;
@@ -89,7 +126,11 @@ std::vector<double> DistinctLevels(std::span<const double> values,
     std::vector<bool> joined(n, false);
     for (std::size_t i = 0; i < n; ++i) {
         const std::size_t p = rank[i];
-        if (!kept.AnyIn(first[p], last[p])) {
+        if (first[p] == last[p]) {
+            // No other value lies within Epsilon: it joins, and no other run
+            // holds it, so it need not be marked.
+            joined[p] = true;
+        } else if (!kept.AnyIn(first[p], last[p])) {
             kept.Mark(p);
             joined[p] = true;
         }

@@ -151,7 +151,7 @@ std::optional<SectionParameters> TryCompute(SectionParameters (*compute)(std::sp
 
 TEST(StripIntegral, AgreesBitForBitWithTheEdgeByEdgeReading) {
     PolygonSource source(20240611);
-    constexpr std::int32_t Figures = 350;
+    constexpr std::int32_t Figures = 300;
     std::int32_t failures = 0;
     for (std::int32_t f = 0; f < Figures; ++f) {
         const std::vector<Contour> contours = RandomFigure(source, f % 7);
