@@ -207,8 +207,11 @@ class Layouter {
             const bool grid = useGrid && gridded(row);
             for (std::size_t i = 0; i < row.size(); ++i) {
                 const Cell& cell = row[i];
-                local_[cell.control] = {x, y + (rowHeight - cell.size.height) / 2, cell.size.width,
-                                        cell.size.height};
+                // Frames hang from the top of their row; other controls sit on
+                // its middle, so that a label lines up with its text box.
+                const double top =
+                    cell.control->Kind() == K::Frame ? y : y + (rowHeight - cell.size.height) / 2;
+                local_[cell.control] = {x, top, cell.size.width, cell.size.height};
                 x += (grid ? columns[i] : cell.size.width) + m::kCellGap;
             }
             extent.width = std::max(extent.width, x - m::kCellGap + padX);
