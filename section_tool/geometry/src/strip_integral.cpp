@@ -64,8 +64,8 @@ std::vector<SweepEdge> SortedSweepEdges(std::span<const double> u,
 
 // The crossing rule for the middle line u = um and the edge from vertex i to
 // vertex i + 1; false when the edge does not count. An edge whose start lies
-// on the line is left to the edge before it, whose end then gives the
-// crossing, so a vertex on the line counts once.
+// within Epsilon of the line is left to the edge before it, whose end then
+// gives the crossing, so such a vertex gives one crossing.
 template <PassKind kind>
 bool Crossing(std::span<const double> u, std::span<const double> v, std::size_t i, double um,
               double& crossing) {
