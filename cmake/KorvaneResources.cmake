@@ -27,7 +27,9 @@ if(CMAKE_SCRIPT_MODE_FILE)
       message(FATAL_ERROR "bitmap resource ${number}: ${path} is not a .bmp file")
     endif()
     string(REGEX REPLACE "(..)" "0x\\1," bytes "${hex}")
-    string(REGEX REPLACE "((0x..,){16})" "\\1\n    " bytes "${bytes}")
+    # Sixteen bytes a line (CMake's expressions have no repeat counts).
+    string(REPEAT "0x..," 16 line)
+    string(REGEX REPLACE "(${line})" "\\1\n    " bytes "${bytes}")
     string(APPEND arrays
       "// ${path}\nconst std::uint8_t kResource${number}[] = {\n    ${bytes}\n};\n\n")
     string(APPEND entries "    {${number}, kResource${number}},\n")

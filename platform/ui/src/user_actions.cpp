@@ -41,6 +41,14 @@ void Record(const Control& control, std::string action, std::string value) {
               &control.Owner());
 }
 
+void RequireList(const Control& control) {
+    RequireReachable(control, "choose in");
+    if (control.Kind() != K::ComboBox && control.Kind() != K::ListBox) {
+        throw ActionRefused("cannot choose in " + control.Path() + ": a " +
+                            std::string(KindName(control.Kind())) + " has no list");
+    }
+}
+
 // Click without the checks and the log entry: the effect of a key press on a
 // button, which is logged as the key.
 void PressButton(Control& button) {
@@ -68,11 +76,7 @@ void TypeText(Control& control, std::string text) {
 }
 
 void ChooseEntry(Control& control, int index) {
-    RequireReachable(control, "choose in");
-    if (control.Kind() != K::ComboBox && control.Kind() != K::ListBox) {
-        throw ActionRefused("cannot choose in " + control.Path() + ": a " +
-                            std::string(KindName(control.Kind())) + " has no list");
-    }
+    RequireList(control);
     if (index < 0 || index >= control.ListCount()) {
         throw ActionRefused("cannot choose entry " + std::to_string(index) + " of " +
                             control.Path() + ": the list has " +
@@ -87,18 +91,14 @@ void ChooseEntry(Control& control, int index) {
 }
 
 void ChooseEntry(Control& control, std::string_view entry) {
-    if (control.Kind() == K::ComboBox || control.Kind() == K::ListBox) {
-        const auto& list = control.List();
-        auto found = std::find(list.begin(), list.end(), entry);
-        if (found == list.end()) {
-            RequireReachable(control, "choose in");
-            throw ActionRefused("cannot choose \"" + std::string(entry) + "\" in " +
-                                control.Path() + ": no such entry");
-        }
-        ChooseEntry(control, static_cast<int>(found - list.begin()));
-        return;
+    RequireList(control);
+    const auto& list = control.List();
+    auto found = std::find(list.begin(), list.end(), entry);
+    if (found == list.end()) {
+        throw ActionRefused("cannot choose \"" + std::string(entry) + "\" in " + control.Path() +
+                            ": no such entry");
     }
-    ChooseEntry(control, -1);
+    ChooseEntry(control, static_cast<int>(found - list.begin()));
 }
 
 void Click(Control& control) {
