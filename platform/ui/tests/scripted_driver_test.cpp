@@ -195,7 +195,7 @@ TEST_F(ScriptedDriverTest, ActionsAUserCannotTakeAreRefusedAndRecorded) {
                             AllOf(HasSubstr("action 5"), HasSubstr("NoSuchButton"))));
 }
 
-TEST_F(ScriptedDriverTest, EscReachesTheKeyPressHandler) {
+TEST_F(ScriptedDriverTest, KeysReachTheKeyPressHandlerThenTheirButtons) {
     LoadDialog dialog;
     Driver().Enqueue(DialogScript{.actions = {A::Key(kKeyEscape)}});
     dialog.form.ShowModal();
@@ -211,6 +211,12 @@ TEST_F(ScriptedDriverTest, EscReachesTheKeyPressHandler) {
     second.form.ShowModal();
     EXPECT_THAT(second.calls, ElementsAre("Load", "CmdCancel"));
     EXPECT_FALSE(second.accepted);
+
+    // Enter presses the default button, after the handler saw the key.
+    LoadDialog third;
+    Driver().Enqueue(DialogScript{.actions = {A::Key(kKeyEnter)}});
+    third.form.ShowModal();
+    EXPECT_THAT(third.calls, ElementsAre("Load", "KeyPress 13", "CmdOK"));
     EXPECT_THAT(Errors(), IsEmpty());
 }
 
