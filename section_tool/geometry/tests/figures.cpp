@@ -42,8 +42,8 @@ Contour Comb(std::int32_t teeth) {
     for (std::int32_t k = teeth - 1; k >= 0; --k) {
         const double left = 2.0 * k;
         points.push_back({left + 1, 10});
-        points.push_back({left + 1, 30});
-        points.push_back({left, 30});
+        points.push_back({left + 1, 11});
+        points.push_back({left, 11});
         points.push_back({left, 10});
     }
     // The first tooth's left side runs down the left edge of the bar.

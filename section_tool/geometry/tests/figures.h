@@ -19,7 +19,7 @@ Contour LShape();
 // The polygon the circle converter makes: 61 vertices, the last equal to the
 // first, at angles k * 2 * Pi / 60.
 Contour Circle(double cx, double cy, double r);
-// A base bar 10 high and `teeth` teeth 20 high, each 1 wide with gaps of 1,
+// A base bar 10 high and `teeth` teeth 1 high, each 1 wide with gaps of 1,
 // so that a horizontal line through the teeth crosses 2 * teeth edges.
 Contour Comb(std::int32_t teeth);
 // A strip 10 wide whose right side zigzags, giving `heights` distinct vertex

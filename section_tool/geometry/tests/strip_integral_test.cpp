@@ -194,7 +194,7 @@ TEST(StripIntegral, ManyCrossingsOnOneStripLine) {
     const ContourIntegrals engine = IntegrateContour(contours[0]);
     const ContourIntegrals literal = reference::IntegrateContour(contours[0]);
     EXPECT_TRUE(SameBits(engine.Ixy, literal.Ixy) && SameBits(engine.Iyy, literal.Iyy));
-    EXPECT_NEAR(engine.Area, 599 * 10 + 300 * 20, 1e-8);
+    EXPECT_NEAR(engine.Area, 599 * 10 + 300 * 1, 1e-8);
     exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
                                  exact::Expect(contours, 0));
 }
