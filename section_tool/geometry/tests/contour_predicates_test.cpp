@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,10 @@ const std::vector<PointCase>& LShapeCases() {
         {"JustOutsideAnEdge", 10 + 1e-4, 35, 0, 0},
     };
     return cases;
+}
+
+void PrintTo(const PointCase& c, std::ostream* os) {
+    *os << c.name;
 }
 
 class PointInLShape : public ::testing::TestWithParam<PointCase> {};

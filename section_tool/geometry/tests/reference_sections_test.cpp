@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <numbers>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -43,6 +44,10 @@ std::vector<PublishedSection> LoadSections() {
         sections.push_back(std::move(section));
     }
     return sections;
+}
+
+void PrintTo(const PublishedSection& s, std::ostream* os) {
+    *os << s.name;
 }
 
 class PublishedSections : public ::testing::TestWithParam<PublishedSection> {};

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -39,6 +40,10 @@ std::vector<Figure> TableOfFigures() {
         {"MillionFromOrigin", {figures::Translated(figures::LShape(), 1e6, 1e6)}},
         {"ThinSliver", {Closed({{0, 0}, {100, 10}, {99, 10.3}})}},
     };
+}
+
+void PrintTo(const Figure& figure, std::ostream* os) {
+    *os << figure.name;
 }
 
 class Sections : public ::testing::TestWithParam<Figure> {};
@@ -141,7 +146,6 @@ TEST(SectionParameters, RunningExtremesHoldFarFromTheOrigin) {
         const std::vector<Contour> contours{Rectangle(offset, offset, 100, 200)};
         const SectionParameters p = ComputeSectionParameters(contours, 0, 0, {});
         exact::ExpectWithinTolerance(p, exact::Expect(contours, 0));
-        EXPECT_NEAR(p.Jxc, 100 * 200.0 * 200 * 200 / 12, 0.02 * p.Jxc);
     }
 }
 
