@@ -1,0 +1,15 @@
+#pragma once
+
+#include <string>
+
+#include "host_model/drawing.h"
+
+namespace vantric {
+
+// The drawing's linear unit as the results dialog shows it: the drawing
+// property "LinearUnitName" in model space ("TileMode" 1), else
+// "PaperLinearUnitName"; the inch sign (one double quote) becomes "in" and
+// "'" becomes "ft". Raises HostError when a property cannot be read.
+std::string DrawingUnitName(korvane::IDrawing& drawing);
+
+}  // namespace vantric

@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform_ui/form.h"
+#include "vantric/geometry/section_parameters.h"
+#include "vantric/mantissa_format.h"
+#include "vantric/section_session.h"
+
+namespace vantric {
+
+// Sets a value label to the value's mantissa and its unit label to
+// "*10^" + exponent + " " + unit, followed by "^2", "^3" or "^4" for powers
+// 2 to 4 and by nothing for power 1.
+void FillValue(korvane::ui::Control& valueLabel, korvane::ui::Control& unitLabel, double value,
+               const std::string& unit, int power, MantissaStyle style);
+
+// The angle text: radians shown in degrees with one decimal and the degree
+// sign (UTF-8 U+00B0).
+std::string AngleText(double radians);
+
+// The modal results dialog "Form1": the section parameters of one section or
+// of several combined, each value as a mantissa with its power of ten and
+// unit, in a unit the user chooses. It writes area, moment of inertia and
+// section modulus into a beam of the drawing, and prints itself.
+//
+// One object per showing: the constructor builds and loads the form (which
+// lists the drawing's beams), ShowModal shows it and unloads it when the
+// user closes it, and the owner then destroys the object. The values on show
+// stay in world units; only their display is converted.
+class ResultsDialog {
+  public:
+    explicit ResultsDialog(SectionSession& session);
+    ~ResultsDialog();
+    ResultsDialog(const ResultsDialog&) = delete;
+    ResultsDialog& operator=(const ResultsDialog&) = delete;
+
+    korvane::ui::Form& Form() { return *form_; }
+
+    // The drawing's unit that the values are in; also puts it in "Units".
+    void SetDrawingUnit(std::string unit);
+    const std::string& DrawingUnit() const { return drawingUnit_; }
+
+    // Shows the parameters in the drawing unit. Jaxis and Zaxis read "0.0"
+    // while the session has no user axis.
+    void ShowParameters(const geometry::SectionParameters& parameters, MantissaStyle style);
+    // Shows "n/a" for every value: what the dialog shows when the values on
+    // request could not be computed (a combination whose net area is 0, ...).
+    // Nothing false is shown, and nothing can be imported into a beam.
+    void ShowUnavailable();
+    const std::optional<geometry::SectionParameters>& Shown() const { return shown_; }
+
+    // Lists "1" ... count in "SectionNumber" and shows count.
+    void ListSections(std::int32_t count);
+
+    // Graphic IDs of the beams listed when the dialog loaded; beam number i
+    // is position i - 1.
+    const std::vector<std::int32_t>& BeamIds() const { return beamIds_; }
+
+    // Shows the form modally; when the user has closed it, unloads it.
+    void ShowModal();
+    void Hide() { form_->Hide(); }
+
+  private:
+    void Build();
+    void ShowValues(const geometry::SectionParameters& parameters, double factor,
+                    const std::string& unit, MantissaStyle style, bool axisValues);
+    void ShowUnavailableIn(const std::string& unit);
+    void ClearSelectedBeams(bool redraw);
+
+    void OnLoad();
+    void OnUnitsChosen();
+    void OnBeamNumberChosen();
+    void OnImportToBeam();
+    void OnPrintForm();
+    void OnOk();
+    void OnKeyPress(int keyCode);
+    void OnUnload();
+
+    SectionSession& session_;
+    std::unique_ptr<korvane::ui::Form> form_;
+    std::vector<std::int32_t> beamIds_;
+    std::string drawingUnit_ = "in";
+    std::optional<geometry::SectionParameters> shown_;
+};
+
+}  // namespace vantric

@@ -1,0 +1,279 @@
+#include "vantric/section_list.h"
+
+#include <vector>
+
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/properties.h"
+#include "host_model/vertices.h"
+#include "host_model/view.h"
+#include "vantric/drawing_unit.h"
+#include "vantric/geometry/geometry_error.h"
+#include "vantric/list_number.h"
+#include "vantric/results_dialog.h"
+#include "vantric/section_marks.h"
+#include "vantric/section_tool_error.h"
+
+namespace vantric {
+
+using geometry::Contour;
+using geometry::ContourEntry;
+using geometry::ContourIntegrals;
+using geometry::GeometryError;
+using geometry::SectionParameters;
+
+namespace {
+
+void AppendContour(SectionRecord& record, const Contour& contour,
+                   const ContourIntegrals& integrals) {
+    record.Contours.push_back(contour);
+    record.Xc.push_back(integrals.Xc);
+    record.Yc.push_back(integrals.Yc);
+    record.Ixx.push_back(integrals.Ixx);
+    record.Iyy.push_back(integrals.Iyy);
+    record.Ixy.push_back(integrals.Ixy);
+    record.Area.push_back(integrals.Area);
+    ++record.ContourCount;
+}
+
+// Every fill in the colour, then the one at `highlighted` (if any) yellow.
+// Missing fills are skipped.
+void ColourFills(const SectionSession& session, std::int32_t colour,
+                 std::optional<std::int32_t> highlighted) {
+    korvane::IGraphics& graphics = session.Graphics();
+    for (const SectionRecord& section : session.sections) {
+        SetFillColour(graphics, section.FillGraphicId, colour);
+    }
+    if (highlighted) {
+        SetFillColour(graphics,
+                      session.sections.at(static_cast<std::size_t>(*highlighted)).FillGraphicId,
+                      kYellow);
+    }
+}
+
+double MarkerSize(const SectionSession& session, double divisor) {
+    return session.View().Scale() / divisor;
+}
+
+template <class Body>
+void EndQuietly(Body&& body) {
+    try {
+        body();
+    } catch (...) {
+    }
+}
+
+// Fills the dialog with the combination of the sections, or with "n/a" when
+// it cannot be computed. Returns the parameters shown.
+std::optional<SectionParameters> ShowCombination(const SectionSession& session,
+                                                 ResultsDialog& dialog,
+                                                 std::span<const std::int32_t> positions,
+                                                 MantissaStyle style) {
+    try {
+        const SectionParameters p = CombineSections(session, positions, session.userAxis);
+        dialog.ShowParameters(p, style);
+        return p;
+    } catch (const GeometryError&) {
+        dialog.ShowUnavailable();
+        return std::nullopt;
+    }
+}
+
+}  // namespace
+
+std::int32_t MakeSectionFill(SectionSession& session, std::span<const Contour> contours,
+                             std::int32_t lastIndex) {
+    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
+        throw SectionToolError("a section fill needs contours 0 to " + std::to_string(lastIndex) +
+                               ", but the list holds " + std::to_string(contours.size()));
+    }
+    const korvane::GraphicPtr container = session.Graphics().Add(korvane::kKindGraphic, "");
+    try {
+        const korvane::GraphicsPtr outlines = container->Graphics();
+        for (std::int32_t i = 0; i <= lastIndex; ++i) {
+            const Contour& contour = contours[static_cast<std::size_t>(i)];
+            const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
+            const korvane::VerticesPtr vertices = outline->Vertices();
+            for (std::int32_t k = 0; k < contour.PointCount; ++k) {
+                const auto at = static_cast<std::size_t>(k);
+                vertices->Add(contour.X.at(at), contour.Y.at(at), 0, korvane::kTrue);
+            }
+            outline->SetClosed(korvane::kTrue);
+        }
+        // The owner of the outlines is the fill: the outer outline with its
+        // holes, drawn as one filled graphic. The host keeps it as it is, so
+        // no finishing call is needed here.
+        korvane::GraphicPtr fill = outlines->Parent();
+        if (!fill) fill = container;
+        const korvane::PropertiesPtr properties = fill->Properties();
+        if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
+        properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
+        properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
+        properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+        fill->SetName("Section");
+        AssignToActiveLayer(session, *fill);
+        fill->Draw(nullptr);
+        return fill->ID();
+    } catch (...) {
+        EndQuietly([&] { container->Delete(-1); });
+        throw;
+    }
+}
+
+void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t lastIndex,
+                std::int32_t outerIndex, std::int32_t fillGraphicId) {
+    // Computed first: a figure that cannot be computed changes nothing.
+    const geometry::IntegratedSection computed =
+        geometry::IntegrateSection(contours, lastIndex, outerIndex, session.userAxis);
+    const SectionParameters& p = computed.parameters;
+
+    SectionRecord record;
+    const auto outer = static_cast<std::size_t>(outerIndex);
+    AppendContour(record, contours[outer], computed.integrals[outer]);
+    for (std::size_t i = 0; i <= static_cast<std::size_t>(lastIndex); ++i) {
+        if (i != outer) AppendContour(record, contours[i], computed.integrals[i]);
+    }
+    record.FillGraphicId = fillGraphicId;
+    record.MarkerGraphicId =
+        DrawCentroidMarker(session, p.xc, p.yc, MarkerSize(session, kSectionMarkerDivisor), kBlack);
+    session.sections.push_back(std::move(record));
+
+    {
+        ResultsDialog dialog(session);
+        dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
+        dialog.ShowParameters(p, MantissaStyle::Tool);
+        dialog.ListSections(session.SectionCount());
+        ColourFills(session, kGreen, session.SectionCount() - 1);
+        dialog.ShowModal();
+    }
+    if (session.sectionShown) session.sectionShown();
+}
+
+void AddSectionWithFill(SectionSession& session, std::span<const Contour> contours,
+                        std::int32_t lastIndex, std::int32_t outerIndex) {
+    const std::int32_t fill = MakeSectionFill(session, contours, lastIndex);
+    const std::int32_t countBefore = session.SectionCount();
+    try {
+        AddSection(session, contours, lastIndex, outerIndex, fill);
+    } catch (...) {
+        // Only a section that was never stored takes its fill along.
+        if (session.SectionCount() == countBefore) {
+            EndQuietly([&] { EraseMark(session.Graphics(), fill); });
+        }
+        throw;
+    }
+    session.View().Refresh();
+}
+
+SectionParameters CombineSections(const SectionSession& session,
+                                  std::span<const std::int32_t> positions,
+                                  const geometry::UserAxis& axis) {
+    std::vector<ContourEntry> entries;
+    for (std::int32_t position : positions) {
+        if (position < 0 || position >= session.SectionCount()) {
+            throw SectionToolError("there is no section " + std::to_string(position + 1) +
+                                   ": the list holds " + std::to_string(session.SectionCount()));
+        }
+        const SectionRecord& s = session.sections[static_cast<std::size_t>(position)];
+        for (std::size_t k = 0; k < static_cast<std::size_t>(s.ContourCount); ++k) {
+            entries.push_back(ContourEntry{
+                .contour = &s.Contours[k],
+                .integrals = {s.Area[k], s.Xc[k], s.Yc[k], s.Ixx[k], s.Iyy[k], s.Ixy[k]},
+                .outer = k == 0});
+        }
+    }
+    return geometry::CombineContours(entries,
+                                     IsUserAxisDefined(axis) ? axis : geometry::UserAxis{});
+}
+
+std::vector<std::int32_t> AllSectionPositions(const SectionSession& session) {
+    std::vector<std::int32_t> positions;
+    for (std::int32_t i = 0; i < session.SectionCount(); ++i) positions.push_back(i);
+    return positions;
+}
+
+void ShowAllSectionsResults(SectionSession& session) {
+    if (session.sections.empty()) return;
+    ColourFills(session, kGreen, session.SectionCount() - 1);
+    ResultsDialog dialog(session);
+    dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
+    ShowCombination(session, dialog, AllSectionPositions(session), MantissaStyle::Tool);
+    EraseAllSectionsMarker(session);
+    dialog.ListSections(session.SectionCount());
+    dialog.ShowModal();
+}
+
+void RemoveLastSection(SectionSession& session) {
+    if (session.sections.empty()) return;
+    const SectionRecord& last = session.sections.back();
+    EraseMark(session.Graphics(), last.FillGraphicId);
+    EraseMark(session.Graphics(), last.MarkerGraphicId);
+    session.sections.pop_back();
+}
+
+void EraseAllSectionMarks(SectionSession& session) {
+    for (const SectionRecord& section : session.sections) {
+        EndQuietly([&] { EraseMark(session.Graphics(), section.FillGraphicId); });
+        EndQuietly([&] { EraseMark(session.Graphics(), section.MarkerGraphicId); });
+    }
+    EndQuietly([&] { EraseAllSectionsMarker(session); });
+    session.allSectionsMarker.reset();
+}
+
+void EraseAllSectionsMarker(SectionSession& session) {
+    if (!session.allSectionsMarker) return;
+    EraseMark(session.Graphics(), *session.allSectionsMarker);
+    session.allSectionsMarker.reset();
+}
+
+void ChooseSection(SectionSession& session, ResultsDialog& dialog) {
+    const std::optional<std::int32_t> n =
+        ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
+    if (!n) return;
+    EndQuietly([&] {
+        ColourFills(session, kGreen, *n - 1);
+        dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
+        const std::int32_t position = *n - 1;
+        ShowCombination(session, dialog, std::span(&position, 1), MantissaStyle::Dialog);
+        EraseAllSectionsMarker(session);
+    });
+}
+
+void ShowAllSectionsCombined(SectionSession& session, ResultsDialog& dialog) {
+    if (session.sections.empty()) return;
+    EndQuietly([&] {
+        ColourFills(session, kYellow, std::nullopt);
+        dialog.SetDrawingUnit(dialog.DrawingUnit());
+        const std::optional<SectionParameters> p =
+            ShowCombination(session, dialog, AllSectionPositions(session), MantissaStyle::Dialog);
+        EraseAllSectionsMarker(session);
+        if (!p) return;
+        session.allSectionsMarker = DrawCentroidMarker(
+            session, p->xc, p->yc, MarkerSize(session, kAllSectionsMarkerDivisor), kRed);
+    });
+}
+
+void DeleteChosenSection(SectionSession& session, ResultsDialog& dialog) {
+    const std::optional<std::int32_t> n =
+        ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
+    if (!n) return;
+    EndQuietly([&] {
+        const auto position = static_cast<std::size_t>(*n - 1);
+        const SectionRecord& section = session.sections[position];
+        // A mark that cannot be erased ends the handler before the list
+        // changes, so the section keeps owning whatever is left of it.
+        EraseMark(session.Graphics(), section.FillGraphicId);
+        EraseMark(session.Graphics(), section.MarkerGraphicId);
+        session.sections.erase(session.sections.begin() + static_cast<std::ptrdiff_t>(position));
+        if (session.sections.empty()) {
+            // The all-sections point marked sections that are all gone now.
+            EraseAllSectionsMarker(session);
+            dialog.Hide();
+            return;
+        }
+        dialog.ListSections(session.SectionCount());
+        ChooseSection(session, dialog);
+    });
+}
+
+}  // namespace vantric

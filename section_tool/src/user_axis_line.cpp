@@ -1,0 +1,57 @@
+#include "vantric/user_axis_line.h"
+
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/properties.h"
+#include "host_model/vertices.h"
+#include "vantric/section_marks.h"
+
+namespace vantric {
+
+void UserAxisLine::Start(korvane::IGraphics& graphics, double x, double y) {
+    Erase();
+    korvane::GraphicPtr line = graphics.Add(korvane::kKindGraphic, "");
+    try {
+        line->Properties()->Item("PenColor")->SetValue(korvane::Variant(kRed));
+        const korvane::VerticesPtr vertices = line->Vertices();
+        vertices->Add(x, y, 0, korvane::kTrue);
+        vertices->Add(x, y, 0, korvane::kTrue);
+    } catch (...) {
+        try {
+            line->Delete(-1);
+        } catch (...) {
+        }
+        throw;
+    }
+    line_ = std::move(line);
+}
+
+void UserAxisLine::MoveEnd(double x, double y) {
+    if (!line_) return;
+    const korvane::VertexPtr end = line_->Vertices()->Item(1);
+    end->SetX(x);
+    end->SetY(y);
+}
+
+void UserAxisLine::Show(bool highlighted) {
+    if (!line_) return;
+    line_->Highlight(korvane::ToBool16(highlighted));
+    line_->Draw(nullptr);
+}
+
+void UserAxisLine::Erase() {
+    if (!line_) return;
+    const korvane::GraphicPtr line = std::move(line_);
+    line_.reset();
+    try {
+        line->Highlight(korvane::kFalse);
+        line->Draw(nullptr);
+    } catch (...) {
+    }
+    try {
+        line->Delete(-1);
+    } catch (...) {
+    }
+}
+
+}  // namespace vantric
