@@ -170,9 +170,9 @@ void DrawingState::WriteProperty(GraphicId owner, const std::string& name, const
 
 void DrawingState::Regen(GraphicId id) {
     const GraphicRecord& record = Require(id);
-    // Plain graphics have nothing to rebuild; a locked graphic (its own
-    // Regen is running, or the host holds a lock) is not rebuilt now.
-    if (!record.IsParametric() || record.RegenLocked()) return;
+    // Plain graphics have nothing to rebuild; a graphic under a host lock,
+    // or one whose own Regen is running, is not rebuilt now.
+    if (!record.IsParametric() || record.RegenBlocked()) return;
     const std::string progId = record.regenProgId;
     ComPtr<IRegenMethod> method;
     try {

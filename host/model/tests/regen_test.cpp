@@ -26,12 +26,13 @@ TEST_F(Regen, NewGraphicIsAnnouncedOnceAfterItsPropertiesAreDeclared) {
     EXPECT_EQ(pier->Vertices()->Count(), 1);
 }
 
-TEST_F(Regen, RegenReachesTheMethodWhichSeesItselfLocked) {
+TEST_F(Regen, RegenReachesTheMethodWhichSeesItselfUnlocked) {
     const GraphicPtr pier = AddPier(0, 0);
     EXPECT_EQ(pier->RegenLocked(), kFalse);
     pier->Regen();
     EXPECT_THAT(piers->regens, ElementsAre(pier->ID()));
-    EXPECT_THAT(piers->lockedDuringRegen, ElementsAre(kTrue));
+    // A method that honours RegenLocked must still rebuild on an ordinary call.
+    EXPECT_THAT(piers->lockedDuringRegen, ElementsAre(kFalse));
     EXPECT_EQ(pier->RegenLocked(), kFalse);
     EXPECT_TRUE(beams->regens.empty());
     AddLine(0, 0, 1, 0)->Regen();  // a plain graphic has nothing to rebuild

@@ -85,8 +85,13 @@ struct GraphicRecord {
     bool notifyingProperty = false;
 
     bool IsParametric() const { return !regenProgId.empty(); }
-    // Locked while its own Regen runs and while the host holds a lock.
-    bool RegenLocked() const { return regenRunning || hostRegenLocks > 0; }
+    // What Graphic.RegenLocked reports: true while the host holds a lock. A
+    // regen method reads false during its own ordinary Regen call, so that
+    // one that honours the lock still rebuilds.
+    bool RegenLocked() const { return hostRegenLocks > 0; }
+    // Graphic.Regen calls the regen method only when this is false: never
+    // under a host lock, and never again while its own Regen runs.
+    bool RegenBlocked() const { return regenRunning || hostRegenLocks > 0; }
 };
 
 }  // namespace korvane::host
