@@ -1,0 +1,147 @@
+#include "pick_index.h"
+
+#include <algorithm>
+#include <boost/geometry.hpp>
+#include <boost/geometry/index/rtree.hpp>
+#include <boost/iterator/function_output_iterator.hpp>
+#include <cmath>
+#include <functional>
+#include <utility>
+
+namespace korvane::host {
+
+namespace bg = boost::geometry;
+namespace bgi = boost::geometry::index;
+
+using TreePoint = bg::model::point<double, 2, bg::cs::cartesian>;
+using TreeBox = bg::model::box<TreePoint>;
+using TreeValue = std::pair<TreeBox, GraphicId>;
+
+// Kept out of the header so that the R-tree's templates stay in this file.
+class PickTree {
+  public:
+    using Tree = bgi::rtree<TreeValue, bgi::rstar<16>>;
+    Tree tree;
+};
+
+namespace {
+
+TreeBox ToTree(const Extents& e) {
+    return TreeBox(TreePoint(e.minX, e.minY), TreePoint(e.maxX, e.maxY));
+}
+
+// A query box a little larger than asked for: the box test must never drop
+// a graphic that the exact test would keep because a bound was computed
+// along another route and differs in its last bits.
+Extents Widened(const Extents& e) {
+    const double size =
+        std::max({std::abs(e.minX), std::abs(e.maxX), std::abs(e.minY), std::abs(e.maxY), 1.0});
+    const double slack = 1e-9 * size;
+    return {e.minX - slack, e.minY - slack, e.maxX + slack, e.maxY + slack};
+}
+
+}  // namespace
+
+PickIndex::PickIndex(const GraphicStore& store)
+    : store_(store), tree_(std::make_unique<PickTree>()) {
+    for (GraphicId id : store_.TopLevel()) dirty_.insert(id);
+    Flush();
+}
+
+PickIndex::~PickIndex() = default;
+
+void PickIndex::MarkOwner(GraphicId id) {
+    const GraphicRecord* record = store_.Find(id);
+    while (record != nullptr && record->parent != kNoGraphic) record = store_.Find(record->parent);
+    if (record != nullptr) dirty_.insert(record->id);
+}
+
+void PickIndex::GraphicAdded(GraphicId id) {
+    MarkOwner(id);
+}
+
+void PickIndex::GraphicChanged(GraphicId id, GraphicChange change) {
+    if (change != GraphicChange::Selection) MarkOwner(id);
+}
+
+void PickIndex::GraphicDeleted(GraphicId id) {
+    // A deleted child's owner hears of it through its own Children change.
+    dirty_.erase(id);
+    const auto it = entries_.find(id);
+    if (it == entries_.end()) return;
+    tree_->tree.remove(TreeValue(ToTree(it->second.box), id));
+    entries_.erase(it);
+}
+
+// Measures one graphic again; the tree is left to the caller.
+void PickIndex::Measure(GraphicId id) {
+    entries_.erase(id);
+    const GraphicRecord* record = store_.Find(id);
+    if (record == nullptr || record->parent != kNoGraphic) return;
+    const Outline outline = OutlineOf(store_, id);
+    if (const std::optional<Extents> box = outline.Bounds()) {
+        entries_.emplace(id, Entry{*box, PickShape(outline)});
+    }
+}
+
+void PickIndex::Rebuild() {
+    for (GraphicId id : dirty_) Measure(id);
+    dirty_.clear();
+    std::vector<TreeValue> values;
+    values.reserve(entries_.size());
+    for (const auto& [id, entry] : entries_) values.emplace_back(ToTree(entry.box), id);
+    // The range constructor packs the tree in one pass, which both builds
+    // faster and answers faster than inserting one by one.
+    tree_->tree = PickTree::Tree(values.begin(), values.end());
+}
+
+void PickIndex::Flush() {
+    if (dirty_.empty()) return;
+    // Many changes at once (a drawing loaded, everything moved): one packed
+    // build is cheaper than that many removals and insertions.
+    if (dirty_.size() > std::max<std::size_t>(64, entries_.size() / 4)) {
+        Rebuild();
+        return;
+    }
+    for (GraphicId id : dirty_) {
+        if (const auto it = entries_.find(id); it != entries_.end()) {
+            tree_->tree.remove(TreeValue(ToTree(it->second.box), id));
+        }
+        Measure(id);
+        if (const auto it = entries_.find(id); it != entries_.end()) {
+            tree_->tree.insert(TreeValue(ToTree(it->second.box), id));
+        }
+    }
+    dirty_.clear();
+}
+
+template <class Exact>
+std::vector<GraphicId> PickIndex::Query(const Extents& box, Exact&& exact) {
+    Flush();
+    std::vector<GraphicId> found;
+    tree_->tree.query(bgi::intersects(ToTree(Widened(box))),
+                      boost::make_function_output_iterator([&](const TreeValue& value) {
+                          if (exact(entries_.at(value.second).shape)) found.push_back(value.second);
+                      }));
+    std::sort(found.begin(), found.end(), std::greater<>());
+    return found;
+}
+
+std::vector<GraphicId> PickIndex::Near(Point2 centre, double r) {
+    const Extents box{centre.x - r, centre.y - r, centre.x + r, centre.y + r};
+    return Query(box, [&](const PickShape& shape) { return shape.Reaches(centre, r); });
+}
+
+std::vector<GraphicId> PickIndex::Touching(const Extents& box) {
+    return Query(box, [&](const PickShape& shape) { return shape.Touches(box); });
+}
+
+std::optional<Extents> PickIndex::Bounds() {
+    Flush();
+    if (tree_->tree.empty()) return std::nullopt;
+    const TreeBox b = tree_->tree.bounds();
+    return Extents{b.min_corner().get<0>(), b.min_corner().get<1>(), b.max_corner().get<0>(),
+                   b.max_corner().get<1>()};
+}
+
+}  // namespace korvane::host

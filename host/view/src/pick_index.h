@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+#include "host/model/drawing_observer.h"
+#include "host/model/graphic_store.h"
+#include "host_model/geometry_types.h"
+#include "pick_shape.h"
+
+namespace korvane::host {
+
+class PickTree;
+
+// The spatial index of one drawing's top-level graphics: an R-tree of their
+// outline boxes, with each graphic's flattened outline for the exact test.
+// It follows the drawing as its observer: a change anywhere in a graphic's
+// subtree marks the top-level graphic, which is measured again before the
+// next query, so that a burst of changes (a group moved child by child)
+// costs one measurement. Results are top-level IDs, newest (highest) first.
+class PickIndex final : public DrawingObserver {
+  public:
+    explicit PickIndex(const GraphicStore& store);
+    ~PickIndex() override;
+    PickIndex(const PickIndex&) = delete;
+    PickIndex& operator=(const PickIndex&) = delete;
+
+    // Outline within distance r of the point (on the circle counts).
+    std::vector<GraphicId> Near(Point2 centre, double r);
+    // Outline inside the box or crossing it.
+    std::vector<GraphicId> Touching(const Extents& box);
+    // The box around every indexed graphic; nothing for a drawing without
+    // geometry.
+    std::optional<Extents> Bounds();
+
+    void GraphicAdded(GraphicId id) override;
+    void GraphicChanged(GraphicId id, GraphicChange change) override;
+    void GraphicDeleted(GraphicId id) override;
+
+  private:
+    struct Entry {
+        Extents box;
+        PickShape shape;
+    };
+
+    void MarkOwner(GraphicId id);
+    void Measure(GraphicId id);
+    void Rebuild();
+    void Flush();
+    template <class Exact>
+    std::vector<GraphicId> Query(const Extents& box, Exact&& exact);
+
+    const GraphicStore& store_;
+    std::unique_ptr<PickTree> tree_;
+    std::unordered_map<GraphicId, Entry> entries_;
+    std::unordered_set<GraphicId> dirty_;
+};
+
+}  // namespace korvane::host
