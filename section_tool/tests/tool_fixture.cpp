@@ -1,0 +1,248 @@
+#include "tool_fixture.h"
+
+#include "host_model/graphics.h"
+#include "host_model/vertices.h"
+#include "platform_ui/platform_state.h"
+#include "platform_ui/user_actions.h"
+#include "vantric/section_list.h"
+
+namespace vantric::testing {
+
+using korvane::HResult;
+using korvane::kOk;
+
+namespace {
+
+class EmptyPickList final : public korvane::IPickList {
+  public:
+    std::int32_t Count() override { return 0; }
+    korvane::PickItemPtr Item(std::int32_t) override { return nullptr; }
+};
+
+}  // namespace
+
+korvane::PickListPtr TestView::PickAt(double, double, double) {
+    return std::make_shared<EmptyPickList>();
+}
+korvane::PickListPtr TestView::PickCircle(double, double, double) {
+    return std::make_shared<EmptyPickList>();
+}
+korvane::PickListPtr TestView::PickRect(double, double, double, double) {
+    return std::make_shared<EmptyPickList>();
+}
+
+void DialogUser::RunModal(korvane::ui::Form& form) {
+    opened.push_back(korvane::ui::TakeSnapshot(form));
+    if (!steps_.empty()) {
+        Step step = std::move(steps_.front());
+        steps_.pop_front();
+        try {
+            step(form);
+        } catch (const std::exception& e) {
+            failures.push_back(e.what());
+        }
+    }
+    if (form.Visible()) {
+        if (korvane::ui::Control* ok = form.OkButton(); ok != nullptr && ok->Usable()) {
+            korvane::ui::Click(*ok);
+        }
+    }
+    closed.push_back(korvane::ui::TakeSnapshot(form));
+    if (form.Visible()) form.Hide();
+}
+
+korvane::ui::MessageBoxAnswer DialogUser::AnswerMessageBox(
+    const korvane::ui::MessageBoxRequest& request) {
+    messages.push_back(request.text);
+    return korvane::ui::MessageBoxAnswer::Ok;
+}
+
+HResult BeamRegen::Description(std::string* description) noexcept {
+    *description = "Beam_Geometry";
+    return kOk;
+}
+HResult BeamRegen::ClassID(std::string* classId) noexcept {
+    *classId = "{00000000-0000-0000-0000-000000000000}";
+    return kOk;
+}
+HResult BeamRegen::GetPropertyInfo(std::vector<std::string>* names,
+                                   std::vector<std::int16_t>* types, std::vector<std::int32_t>* ids,
+                                   std::vector<korvane::Variant>* defaults,
+                                   std::int32_t* count) noexcept {
+    const auto doubleType = static_cast<std::int16_t>(korvane::Variant::Type::Double);
+    *names = {"BeamLength", "Jz", "Z", "SectionArea"};
+    *types = {doubleType, doubleType, doubleType, doubleType};
+    *ids = {1, 2, 3, 4};
+    *defaults = {korvane::Variant(10.0), korvane::Variant(1.0), korvane::Variant(1.0),
+                 korvane::Variant(1.0)};
+    *count = 4;
+    return kOk;
+}
+HResult BeamRegen::GetPageInfo(const korvane::GraphicPtr&, std::int32_t*, std::vector<std::string>*,
+                               std::int32_t* count) noexcept {
+    *count = 0;
+    return kOk;
+}
+HResult BeamRegen::GetWizardInfo(std::vector<std::string>*, std::int32_t* count) noexcept {
+    *count = 0;
+    return kOk;
+}
+HResult BeamRegen::GetEnumNames(std::int32_t, std::vector<std::string>*,
+                                std::vector<korvane::Variant>*, std::int32_t* count) noexcept {
+    *count = 0;
+    return kOk;
+}
+HResult BeamRegen::PageControls(const korvane::RegenMethodInfoPtr&, const korvane::GraphicPtr&,
+                                std::int32_t, korvane::Bool16, korvane::Bool16* result) noexcept {
+    *result = korvane::kFalse;
+    return kOk;
+}
+HResult BeamRegen::PageDone(const korvane::RegenMethodInfoPtr&, std::int32_t,
+                            korvane::Variant*) noexcept {
+    return kOk;
+}
+HResult BeamRegen::PropertyPages(const korvane::RegenMethodInfoPtr&, std::int32_t,
+                                 korvane::Bool16* result) noexcept {
+    *result = korvane::kFalse;
+    return kOk;
+}
+HResult BeamRegen::Wizard(const korvane::RegenMethodInfoPtr&, std::int32_t,
+                          korvane::Bool16* result) noexcept {
+    *result = korvane::kFalse;
+    return kOk;
+}
+HResult BeamRegen::OnGeometryChanged(const korvane::GraphicPtr&, std::int32_t,
+                                     const korvane::Variant&, const korvane::Variant&,
+                                     korvane::Variant*) noexcept {
+    return kOk;
+}
+HResult BeamRegen::OnGeometryChanging(const korvane::GraphicPtr&, std::int32_t,
+                                      const korvane::Variant&, const korvane::Variant&,
+                                      korvane::Bool16* allow) noexcept {
+    *allow = korvane::kTrue;
+    return kOk;
+}
+HResult BeamRegen::OnNewGraphic(const korvane::GraphicPtr&, korvane::Bool16,
+                                korvane::Bool16* result) noexcept {
+    *result = korvane::kTrue;
+    return kOk;
+}
+HResult BeamRegen::OnCopyGraphic(const korvane::GraphicPtr&, const korvane::GraphicPtr&,
+                                 korvane::Bool16* result) noexcept {
+    *result = korvane::kTrue;
+    return kOk;
+}
+HResult BeamRegen::OnPropertyChanged(const korvane::GraphicPtr&, std::int32_t,
+                                     const korvane::Variant&, const korvane::Variant&,
+                                     korvane::Variant*) noexcept {
+    return kOk;
+}
+HResult BeamRegen::OnPropertyChanging(const korvane::GraphicPtr&, std::int32_t,
+                                      const korvane::Variant&, const korvane::Variant&,
+                                      korvane::Bool16* allow) noexcept {
+    *allow = korvane::kTrue;
+    return kOk;
+}
+HResult BeamRegen::OnPropertyGet(const korvane::GraphicPtr&, std::int32_t,
+                                 korvane::Variant*) noexcept {
+    return kOk;
+}
+HResult BeamRegen::Regen(const korvane::GraphicPtr& graphic, korvane::Variant*) noexcept {
+    try {
+        regens.push_back(graphic->ID());
+    } catch (...) {
+    }
+    return kOk;
+}
+HResult BeamRegen::Draw(const korvane::GraphicPtr&, const korvane::ViewPtr&,
+                        const korvane::Placement&, korvane::Bool16* result) noexcept {
+    *result = korvane::kFalse;
+    return kOk;
+}
+
+geometry::Contour Rectangle(double x0, double y0, double x1, double y1) {
+    return geometry::MakeContour({x0, x1, x1, x0, x0}, {y0, y0, y1, y1, y0});
+}
+
+ToolTest::ToolTest() {
+    korvane::ui::ResetPlatform();
+    korvane::ui::SetUserDriver(user);
+    korvane::ComPtr<BeamRegen> beamMethod = beams;
+    application = korvane::host::Application::Create(
+        [beamMethod](const std::string& progId) -> korvane::ComPtr<korvane::IUnknown> {
+            if (progId != kBeamProgId) {
+                throw korvane::HostError("no component \"" + progId + "\" in this test");
+            }
+            return korvane::ComPtr<korvane::IUnknown>::Share(beamMethod.Get());
+        });
+    drawing = application->ActiveHostDrawing();
+    view = std::make_shared<TestView>(drawing, kViewScale);
+    drawing->SetActiveView(view);
+    context = std::make_shared<TestToolContext>(application);
+    tool = BeamParameters::Make();
+    korvane::Bool16 result = korvane::kFalse;
+    tool->Initialize(context, &result);
+}
+
+ToolTest::~ToolTest() {
+    application->Close();
+    korvane::ui::ResetPlatform();
+}
+
+void ToolTest::Run() {
+    tool->Run(context);
+}
+
+korvane::Bool16 ToolTest::ClickAt(double x, double y, std::int32_t button,
+                                  korvane::Bool16 hostCancel) {
+    korvane::Bool16 cancel = hostCancel;
+    tool->MouseDown(drawing, view, 0, button, 0, x, y, &cancel);
+    return cancel;
+}
+
+void ToolTest::Move(double x, double y) {
+    korvane::Bool16 cancel = korvane::kFalse;
+    tool->MouseMove(drawing, view, 0, 0, 0, x, y, &cancel);
+}
+
+void ToolTest::Command(std::int32_t index) {
+    tool->DoLMCommand(index);
+}
+
+void ToolTest::AddSection(const std::vector<geometry::Contour>& contours) {
+    SectionSession& session = Session();
+    if (!session.drawing) {
+        session.drawing = drawing;
+        session.graphics = drawing->Graphics();
+        session.view = view;
+    }
+    const auto last = static_cast<std::int32_t>(contours.size()) - 1;
+    const std::int32_t fill = MakeSectionFill(session, contours, last);
+    vantric::AddSection(session, contours, last, 0, fill);
+}
+
+korvane::GraphicPtr ToolTest::AddBeam() {
+    korvane::GraphicPtr beam = drawing->Graphics()->Add(korvane::kKindNone, kBeamProgId);
+    beam->Vertices()->Add(0, 0, 0, korvane::kTrue);
+    beam->Vertices()->Add(10, 0, 0, korvane::kTrue);
+    return beam;
+}
+
+const korvane::host::GraphicRecord* ToolTest::Record(std::int32_t id) const {
+    return drawing->Store().Find(id);
+}
+
+korvane::Variant ToolTest::Property(std::int32_t id, const std::string& name) const {
+    const korvane::host::GraphicRecord* record = Record(id);
+    if (record == nullptr) return {};
+    const korvane::host::PropertyEntry* entry = record->properties.Find(name);
+    return entry == nullptr ? korvane::Variant() : entry->Current();
+}
+
+std::int32_t ToolTest::FillColour(std::int32_t section) const {
+    const auto& sections = tool->Session().sections;
+    return Property(sections.at(static_cast<std::size_t>(section)).FillGraphicId, "BrushColor")
+        .AsInt32();
+}
+
+}  // namespace vantric::testing
