@@ -1,0 +1,37 @@
+// The exports of the tool host's probe module.
+
+#include "platform/com/server/module_server.h"
+#include "probe_classes.h"
+
+namespace {
+
+korvane::HResult CreateBrokenTool(const korvane::Guid& iid, void** object) noexcept {
+    if (object == nullptr) return korvane::kPointer;
+    *object = nullptr;
+    return korvane::platform::CallReportingErrors(
+        [&] { return korvane::tool_probe::ProbeTool::Make(true)->QueryInterface(iid, object); });
+}
+
+constexpr korvane::platform::ClassEntry kClasses[] = {
+    korvane::platform::ClassEntryFor<korvane::tool_probe::ProbeTool>(
+        korvane::tool_probe::kMarkerProgId, korvane::tool_probe::kMarkerClsid),
+    {korvane::tool_probe::kBrokenProgId, korvane::tool_probe::kBrokenClsid, &CreateBrokenTool},
+    korvane::platform::ClassEntryFor<korvane::tool_probe::ProbePage>(
+        korvane::tool_probe::kPageProgId, korvane::tool_probe::kPageClsid),
+};
+
+}  // namespace
+
+extern "C" korvane::HResult DllRegisterServer() {
+    return korvane::platform::RegisterServer(kClasses);
+}
+extern "C" korvane::HResult DllUnregisterServer() {
+    return korvane::platform::UnregisterServer(kClasses);
+}
+extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid, const korvane::Guid* iid,
+                                              void** object) {
+    return korvane::platform::GetClassObject(kClasses, clsid, iid, object);
+}
+extern "C" korvane::HResult DllCanUnloadNow() {
+    return korvane::platform::CanUnloadNow();
+}
