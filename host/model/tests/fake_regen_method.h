@@ -40,6 +40,7 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     std::function<void(const GraphicPtr&, bool copy)> onNewGraphic;
     // Refuses a property change when it returns false.
     std::function<bool(std::int32_t propId, const Variant& value)> allowChange;
+    std::function<void(const GraphicPtr&, std::int32_t propId)> onPropertyChanged;
     std::string failRegenWith;
     std::string failPropertyInfoWith;
 
@@ -140,6 +141,7 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
                               Variant*) noexcept override {
         return Guarded([&] {
             changed.push_back({graphic->ID(), propId, oldValue, newValue});
+            if (onPropertyChanged) onPropertyChanged(graphic, propId);
             return kOk;
         });
     }

@@ -96,6 +96,22 @@ TEST_F(Properties, RegenMethodHearsOfDeclaredPropertyChanges) {
     EXPECT_THAT(piers->changed, ElementsAre(notice));
 }
 
+TEST_F(Properties, WritesTheMethodMakesWhileToldOfAChangeAreNotReportedBack) {
+    // Keeping two properties in step would otherwise notify without end.
+    piers->onPropertyChanged = [](const GraphicPtr& graphic, std::int32_t propId) {
+        const char* other = propId == 2 ? "XLocPier" : "PierSize";
+        graphic->Properties()->Item(other)->SetValue(Variant(0.5));
+    };
+    const GraphicPtr pier = AddPier(0, 0);
+    Write(pier, "PierSize", Variant(2.0));
+    EXPECT_EQ(piers->changed.size(), 1u);
+    EXPECT_EQ(Read(pier, "XLocPier"), Variant(0.5));
+    // The next change from outside is reported again.
+    Write(pier, "XLocPier", Variant(0.25));
+    EXPECT_EQ(piers->changed.size(), 2u);
+    EXPECT_EQ(Read(pier, "PierSize"), Variant(0.5));
+}
+
 TEST_F(Properties, RefusedChangeRaisesAndKeepsTheOldValue) {
     piers->allowChange = [](std::int32_t propId, const Variant& value) {
         return propId != 1 || value.AsInt32() <= 2;
