@@ -44,7 +44,7 @@ Extents Widened(const Extents& e) {
 
 PickIndex::PickIndex(const GraphicStore& store)
     : store_(store), tree_(std::make_unique<PickTree>()) {
-    for (GraphicId id : store_.TopLevel()) dirty_.insert(id);
+    dirty_ = store_.TopLevel();
     Flush();
 }
 
@@ -53,7 +53,16 @@ PickIndex::~PickIndex() = default;
 void PickIndex::MarkOwner(GraphicId id) {
     const GraphicRecord* record = store_.Find(id);
     while (record != nullptr && record->parent != kNoGraphic) record = store_.Find(record->parent);
-    if (record != nullptr) dirty_.insert(record->id);
+    if (record == nullptr) return;
+    dirty_.push_back(record->id);
+    // Changes without picks in between (a long drag) must not grow the list
+    // without bound: the repeats go once it is twice the drawing's size.
+    if (dirty_.size() > 2 * (store_.TopLevel().size() + 1024)) Deduplicate();
+}
+
+void PickIndex::Deduplicate() {
+    std::sort(dirty_.begin(), dirty_.end());
+    dirty_.erase(std::unique(dirty_.begin(), dirty_.end()), dirty_.end());
 }
 
 void PickIndex::GraphicAdded(GraphicId id) {
@@ -65,8 +74,8 @@ void PickIndex::GraphicChanged(GraphicId id, GraphicChange change) {
 }
 
 void PickIndex::GraphicDeleted(GraphicId id) {
-    // A deleted child's owner hears of it through its own Children change.
-    dirty_.erase(id);
+    // A deleted child's owner hears of it through its own Children change;
+    // a deleted graphic still marked is found gone when measured.
     const auto it = entries_.find(id);
     if (it == entries_.end()) return;
     tree_->tree.remove(TreeValue(ToTree(it->second.box), id));
@@ -97,6 +106,7 @@ void PickIndex::Rebuild() {
 
 void PickIndex::Flush() {
     if (dirty_.empty()) return;
+    Deduplicate();
     // Many changes at once (a drawing loaded, everything moved): one packed
     // build is cheaper than that many removals and insertions.
     if (dirty_.size() > std::max<std::size_t>(64, entries_.size() / 4)) {

@@ -3,7 +3,6 @@
 #include <memory>
 #include <optional>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include "host/model/drawing_observer.h"
@@ -47,6 +46,7 @@ class PickIndex final : public DrawingObserver {
     };
 
     void MarkOwner(GraphicId id);
+    void Deduplicate();
     void Measure(GraphicId id);
     void Rebuild();
     void Flush();
@@ -56,7 +56,9 @@ class PickIndex final : public DrawingObserver {
     const GraphicStore& store_;
     std::unique_ptr<PickTree> tree_;
     std::unordered_map<GraphicId, Entry> entries_;
-    std::unordered_set<GraphicId> dirty_;
+    // Top-level graphics to measure again, repeats allowed. A vector, not a
+    // hash set: clearing a hash set costs its largest size every time.
+    std::vector<GraphicId> dirty_;
 };
 
 }  // namespace korvane::host
