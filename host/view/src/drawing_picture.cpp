@@ -4,15 +4,18 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <memory>
 #include <numbers>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "graphic_style.h"
 #include "host/view/outline.h"
 #include "host_model/host_error.h"
+#include "screen_clip.h"
 
 namespace korvane::host {
 
@@ -26,9 +29,10 @@ constexpr double kHighlightExtraPixels = 2.0;
 constexpr double kDefaultMarkerPixels = 6.0;
 constexpr double kLeastMarkerPixels = 3.0;
 constexpr double kTextPixels = 12.0;
-// cairo keeps coordinates as 24.8 fixed-point numbers, about ±8 million
-// pixels; points farther off-screen are pulled in to this distance.
-constexpr double kFarPixels = 4.0e6;
+// cairo draws wrong lines from coordinates of millions of pixels (its fixed
+// point numbers overflow along the way): paths that reach farther than this
+// beyond the picture are cut there first. Wider than any pen or marker.
+constexpr double kFarPixels = 16384;
 
 using SurfacePtr = std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)>;
 using ContextPtr = std::unique_ptr<cairo_t, decltype(&cairo_destroy)>;
@@ -78,7 +82,12 @@ std::string DrawableText(std::string_view text) {
 class Painter {
   public:
     Painter(cairo_t* cr, const GraphicStore& store, const ViewWindow& window)
-        : cr_(cr), store_(store), window_(window), pixel_(window.PixelSize()) {}
+        : cr_(cr),
+          store_(store),
+          window_(window),
+          pixel_(window.PixelSize()),
+          far_{-kFarPixels, -kFarPixels, window.screenWidth + kFarPixels,
+               window.screenHeight + kFarPixels} {}
 
     void Paint() {
         cairo_set_source_rgb(cr_, 1, 1, 1);
@@ -108,25 +117,50 @@ class Painter {
                box.maxY >= shown.minY - margin && box.minY <= shown.maxY + margin;
     }
 
-    Point2 Screen(const Point2& p) const {
-        const Point2 s = window_.WorldToScreen(p.x, p.y);
-        return {std::clamp(s.x, -kFarPixels, kFarPixels), std::clamp(s.y, -kFarPixels, kFarPixels)};
+    Point2 Screen(const Point2& p) const { return window_.WorldToScreen(p.x, p.y); }
+    bool Near(const Point2& p) const {
+        return p.x >= far_.minX && p.x <= far_.maxX && p.y >= far_.minY && p.y <= far_.maxY;
     }
 
     void SetColour(const Rgb& c) { cairo_set_source_rgb(cr_, c.red, c.green, c.blue); }
 
-    void AddPath(const OutlinePath& path) {
-        bool first = true;
-        for (const Point2& p : path.points) {
-            const Point2 s = Screen(p);
-            if (first) {
-                cairo_move_to(cr_, s.x, s.y);
-                first = false;
+    void AddPoints(const std::vector<Point2>& points, bool closed) {
+        for (std::size_t i = 0; i < points.size(); ++i) {
+            if (i == 0) {
+                cairo_move_to(cr_, points[i].x, points[i].y);
             } else {
-                cairo_line_to(cr_, s.x, s.y);
+                cairo_line_to(cr_, points[i].x, points[i].y);
             }
         }
-        if (path.closed) cairo_close_path(cr_);
+        if (closed && !points.empty()) cairo_close_path(cr_);
+    }
+
+    // A figure is filled, so it is cut as a polygon; a line is cut segment
+    // by segment, which keeps the direction of every visible piece.
+    void AddPath(const OutlinePath& path, bool asFigure) {
+        std::vector<Point2> points;
+        points.reserve(path.points.size());
+        for (const Point2& p : path.points) points.push_back(Screen(p));
+        if (std::all_of(points.begin(), points.end(), [&](const Point2& p) { return Near(p); })) {
+            AddPoints(points, path.closed);
+            return;
+        }
+        if (asFigure) {
+            AddPoints(ClipPolygon(points, far_), true);
+            return;
+        }
+        if (path.closed) points.push_back(points.front());
+        std::optional<Point2> penAt;
+        for (std::size_t i = 1; i < points.size(); ++i) {
+            const auto piece = ClipSegment(points[i - 1], points[i], far_);
+            if (!piece) {
+                penAt.reset();
+                continue;
+            }
+            if (penAt != piece->first) cairo_move_to(cr_, piece->first.x, piece->first.y);
+            cairo_line_to(cr_, piece->second.x, piece->second.y);
+            penAt = piece->second;
+        }
     }
 
     // A part with a brush fills the closed paths of its whole subtree as one
@@ -139,7 +173,7 @@ class Painter {
         for (std::size_t i = index; i < outline.parts.size(); ++i) {
             if (i > index && outline.parts[i].depth <= holder.depth) break;
             for (const OutlinePath& path : outline.parts[i].paths) {
-                if (path.closed) AddPath(path);
+                if (path.closed) AddPath(path, true);
             }
         }
         cairo_set_fill_rule(cr_, CAIRO_FILL_RULE_EVEN_ODD);
@@ -154,7 +188,7 @@ class Painter {
         if (style.highlighted) width += kHighlightExtraPixels;
 
         cairo_new_path(cr_);
-        for (const OutlinePath& path : part.paths) AddPath(path);
+        for (const OutlinePath& path : part.paths) AddPath(path, false);
         SetColour(colour);
         cairo_set_line_width(cr_, width);
         cairo_stroke(cr_);
@@ -164,12 +198,13 @@ class Painter {
                                         ? std::max(marker.size / pixel_, kLeastMarkerPixels)
                                         : kDefaultMarkerPixels;
             const Point2 s = Screen(marker.centre);
+            if (!Near(s)) continue;
             cairo_new_path(cr_);
             cairo_arc(cr_, s.x, s.y, diameter / 2, 0, 2 * std::numbers::pi);
             cairo_fill(cr_);
         }
 
-        if (part.label && !part.label->text.empty()) {
+        if (part.label && !part.label->text.empty() && Near(Screen(part.label->anchor))) {
             const Point2 s = Screen(part.label->anchor);
             const std::string text = DrawableText(part.label->text);
             cairo_move_to(cr_, s.x, s.y);
@@ -184,6 +219,7 @@ class Painter {
     const GraphicStore& store_;
     const ViewWindow& window_;
     double pixel_;
+    Extents far_;
 };
 
 void PaintInto(cairo_surface_t* surface, const host::Drawing& drawing, const ViewWindow& window,

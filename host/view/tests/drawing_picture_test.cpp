@@ -166,6 +166,26 @@ TEST_F(DrawingPictures, ShowOnlyTheWindow) {
     for (int x = 0; x < 800; x += 7) ASSERT_EQ(png.At(x, 300), kWhite) << x;
 }
 
+// Zoomed in far enough that the graphics reach millions of pixels beyond
+// the picture: what is on screen must still be where it belongs.
+TEST_F(DrawingPictures, KeepFarReachingGraphicsInPlace) {
+    view->SetScale(0.06);                                   // 0.0001 per pixel
+    const GraphicPtr line = AddLine(-1e4, -1e3, 1e4, 1e3);  // slope 0.1 through the centre
+    Set(line, "PenWidth", Variant(0.0003));                 // three pixels
+    const GraphicPtr figure = AddChain(graphics, {{-5e3, -0.01}, {5e3, -0.01}, {0, -5e3}});
+    figure->SetClosed(kTrue);
+    Set(figure, "BrushColor", Variant(Rgb(0, 255, 0)));
+    const Png png = Render();
+    // 200 pixels right of the centre the line is 20 pixels up.
+    EXPECT_EQ(png.At(600, 280), kBlack);
+    EXPECT_EQ(png.At(200, 320), kBlack);
+    EXPECT_EQ(png.At(600, 300), kWhite);
+    // The figure's top edge is 100 pixels below the centre; below it, fill.
+    EXPECT_EQ(png.At(400, 395), kWhite);
+    EXPECT_EQ(png.At(400, 500), (Pixel{0, 255, 0}));
+    EXPECT_EQ(png.At(5, 595), (Pixel{0, 255, 0}));
+}
+
 TEST_F(DrawingPictures, SvgIsWrittenAsAVectorPicture) {
     AddLine(-5, 0, 5, 0);
     const fs::path file = folder / "drawing.svg";
