@@ -175,5 +175,32 @@ TEST_F(Geometry, ArcsKeepTheirSweepUnderTurnsAndMirrors) {
     EXPECT_NEAR(pointAt(d[8]).second, -2, 1e-12);
 }
 
+TEST_F(Geometry, EllipticalArcsReportTheirAnglesLessTheAxisAngle) {
+    // An elliptical arc turned by 30 degrees: a reader that adds the axis
+    // angle a0 to the reported parameter and turns the axis-aligned point
+    // (r cos t, r2 sin t) by a0 lands on the drawn arc.
+    const double a0 = kPi / 6;
+    const double r = 4;
+    const double ratio = 0.5;
+    const GraphicId arc = drawing->AddGraphicOfType(kNoGraphic, 4, "ARC");
+    drawing->SetCircle(
+        arc, CircleGeometry{
+                 {1, 2, 0}, {1 + r * std::cos(a0), 2 + r * std::sin(a0), 0}, ratio, 0.3, 1.9});
+    const std::vector<double> d = drawing->Graphic(arc)->CircleDefinition();
+    EXPECT_NEAR(d[7], 0.3 - a0, 1e-12);
+    EXPECT_NEAR(d[8], 1.9 - a0, 1e-12);
+    for (const double reported : {d[7], (d[7] + d[8]) / 2, d[8]}) {
+        const double t = reported + a0;
+        const double lx = r * std::cos(t);
+        const double ly = r * ratio * std::sin(t);
+        const double x = 1 + lx * std::cos(a0) - ly * std::sin(a0);
+        const double y = 2 + lx * std::sin(a0) + ly * std::cos(a0);
+        // The drawn arc at the same parameter.
+        const double ax = r * std::cos(a0), ay = r * std::sin(a0);
+        EXPECT_NEAR(x, 1 + ax * std::cos(t) - ratio * ay * std::sin(t), 1e-9);
+        EXPECT_NEAR(y, 2 + ay * std::cos(t) + ratio * ax * std::sin(t), 1e-9);
+    }
+}
+
 }  // namespace
 }  // namespace korvane::host::testing

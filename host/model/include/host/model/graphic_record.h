@@ -43,7 +43,8 @@ struct CircleGeometry {
     double start = 0.0;
     double end = 6.283185307179586;
 
-    // [cx, cy, cz, px, py, pz, ratio, start, end], as CircleDefinition gives it.
+    // [cx, cy, cz, px, py, pz, ratio, start, end], as CircleDefinition gives it:
+    // an elliptical arc reports start and end less the first axis's angle.
     std::array<double, 9> Definition() const;
     bool operator==(const CircleGeometry&) const = default;
 };
