@@ -5,6 +5,7 @@
 #include <cmath>
 #include <numbers>
 #include <string_view>
+#include <utility>
 
 namespace korvane::host {
 
@@ -14,6 +15,22 @@ constexpr double kTurn = 2 * std::numbers::pi;
 // An arc whose sweep falls short of a full turn by less than this is a full
 // figure: angles typed as 0 and 6.28318530718 still close the circle.
 constexpr double kFullTurnSlack = 1e-9;
+
+// The parameter range drawn: from start to end, a start past the end taken
+// one turn earlier. A range that is still backwards or longer than a turn
+// has no arc to show but the whole figure.
+std::pair<double, double> DrawnRange(const CircleGeometry& circle) {
+    double start = circle.start;
+    if (start > circle.end) start -= kTurn;
+    const double sweep = circle.end - start;
+    if (sweep < 0 || sweep > kTurn) return {circle.start, circle.start + kTurn};
+    return {start, circle.end};
+}
+
+bool IsFullTurn(const CircleGeometry& circle) {
+    const auto [start, end] = DrawnRange(circle);
+    return end - start >= kTurn - kFullTurnSlack;
+}
 
 // Graphics whose own vertices only define them (control points, axis
 // lines, the text's anchor): their children hold what is drawn.
@@ -59,11 +76,12 @@ OutlinePart PartOf(const GraphicRecord& record, int depth, bool childrenDraw) {
     part.id = record.id;
     part.depth = depth;
     if (record.circle) {
+        // A "CIRCLE" is the whole figure whatever its angles say.
+        CircleGeometry figure = *record.circle;
+        if (record.typeName == "CIRCLE") figure.end = figure.start + kTurn;
         OutlinePath path;
-        path.points = TessellateCircle(*record.circle);
-        double sweep = record.circle->end - record.circle->start;
-        if (sweep < 0) sweep += kTurn;
-        if (sweep >= kTurn - kFullTurnSlack) {
+        path.points = TessellateCircle(figure);
+        if (IsFullTurn(figure)) {
             path.points.pop_back();
             path.closed = true;
         } else {
@@ -137,9 +155,8 @@ Outline OutlineOf(const GraphicStore& store, GraphicId id) {
 }
 
 std::vector<Point2> TessellateCircle(const CircleGeometry& circle) {
-    double start = circle.start;
-    if (start > circle.end) start -= kTurn;
-    const double sweep = circle.end - start;
+    const auto [start, end] = DrawnRange(circle);
+    const double sweep = end - start;
     const int segments =
         std::max(1, static_cast<int>(std::ceil(sweep / kTurn * kSegmentsPerTurn - 1e-9)));
     // p(t) = centre + a·cos t + ratio·perp(a)·sin t, perp turning a quarter
@@ -151,7 +168,7 @@ std::vector<Point2> TessellateCircle(const CircleGeometry& circle) {
     std::vector<Point2> points;
     points.reserve(static_cast<std::size_t>(segments) + 1);
     for (int k = 0; k <= segments; ++k) {
-        const double t = k == segments ? circle.end : start + sweep * k / segments;
+        const double t = k == segments ? end : start + sweep * k / segments;
         points.push_back({circle.centre.x + ax * std::cos(t) + bx * std::sin(t),
                           circle.centre.y + ay * std::cos(t) + by * std::sin(t)});
     }

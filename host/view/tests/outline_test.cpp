@@ -134,6 +134,13 @@ INSTANTIATE_TEST_SUITE_P(
                    false,
                    {0, -1},
                    {0, 1}},
+        // Angles over many turns draw the figure once.
+        CircleCase{"ManyTurns",
+                   {{0, 0, 0}, {1, 0, 0}, 1, 0, 1e6},
+                   256,
+                   true,
+                   {1, 0},
+                   {std::cos(2 * kPi / 256), -std::sin(2 * kPi / 256)}},
         // A tiny arc still has one segment.
         CircleCase{"TinyArc",
                    {{0, 0, 0}, {1, 0, 0}, 1, 0, 1e-6},
@@ -203,6 +210,15 @@ TEST_F(Outlines, MakeMarkersOfPointsSizedByPointSize) {
     EXPECT_DOUBLE_EQ(Of(lone).parts[0].markers[0].size, 0);
     // A size that is not a number draws the default dot.
     EXPECT_DOUBLE_EQ(Of(unsized).parts[0].markers[0].size, 0);
+}
+
+TEST_F(Outlines, DrawACircleWholeWhateverItsAngles) {
+    const GraphicId id = drawing->AddGraphicOfType(kNoGraphic, kKindCircle, "CIRCLE");
+    drawing->SetCircle(id, CircleGeometry{{0, 0, 0}, {1, 0, 0}, 1, 0.5, 1.0});
+    const Outline outline = OutlineOf(drawing->Store(), id);
+    ASSERT_THAT(outline.parts[0].paths, SizeIs(1));
+    EXPECT_TRUE(outline.parts[0].paths[0].closed);
+    EXPECT_THAT(outline.parts[0].paths[0].points, SizeIs(256));
 }
 
 TEST_F(Outlines, AreEmptyForGraphicsWithoutGeometry) {

@@ -68,7 +68,8 @@ inline constexpr int kSegmentsPerTurn = 256;
 Outline OutlineOf(const GraphicStore& store, GraphicId id);
 
 // The points of a circle, ellipse or arc from start to end (a start past the
-// end is taken one turn earlier), both ends included.
+// end is taken one turn earlier), both ends included. Angles that still run
+// backwards, or over more than a turn, give the whole figure once.
 std::vector<Point2> TessellateCircle(const CircleGeometry& circle);
 
 }  // namespace korvane::host
