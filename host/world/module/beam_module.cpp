@@ -1,0 +1,25 @@
+// The exports of the beam regen method's module.
+
+#include "host/world/beam_deflection.h"
+#include "platform/com/server/module_server.h"
+
+namespace {
+constexpr korvane::platform::ClassEntry kClasses[] = {
+    korvane::platform::ClassEntryFor<korvane::host::world::BeamDeflection>(
+        korvane::host::world::kBeamProgId, korvane::host::world::kBeamClsid),
+};
+}  // namespace
+
+extern "C" korvane::HResult DllRegisterServer() {
+    return korvane::platform::RegisterServer(kClasses);
+}
+extern "C" korvane::HResult DllUnregisterServer() {
+    return korvane::platform::UnregisterServer(kClasses);
+}
+extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid, const korvane::Guid* iid,
+                                              void** object) {
+    return korvane::platform::GetClassObject(kClasses, clsid, iid, object);
+}
+extern "C" korvane::HResult DllCanUnloadNow() {
+    return korvane::platform::CanUnloadNow();
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+#include "host_model/com.h"
+#include "host_model/fwd.h"
+#include "host_model/geometry_types.h"
+
+// What the world's regen methods draw with: plain child graphics of the
+// graphic being rebuilt.
+
+namespace korvane::host::world {
+
+// Vertex index of the graphic in world units (read inside the world
+// bracket, which is closed again whatever happens).
+Point2 WorldVertex(const GraphicPtr& graphic, std::int32_t index);
+// Sets vertex index, or adds it when it is the next one.
+void SetWorldVertex(const GraphicPtr& graphic, std::int32_t index, Point2 at);
+
+// A line child from one point to another, with the pen width given.
+void AddLinePiece(const GraphicPtr& owner, Point2 from, Point2 to, double penWidth);
+// An arrow: a shaft from tail to head and a closed head at the head, one
+// fifth of the arrow long. A zero-length arrow draws its shaft only.
+void AddArrow(const GraphicPtr& owner, Point2 tail, Point2 head);
+
+// The frame of every Regen: the rebuild runs unless the graphic is
+// regen-locked, after removing the graphic's old children (its "DATA"
+// children stay); RegenDone follows whatever happened. A failing rebuild is
+// reported with its description.
+HResult RunRegen(const GraphicPtr& graphic, const std::function<void()>& rebuild) noexcept;
+
+}  // namespace korvane::host::world
