@@ -114,6 +114,11 @@ const ToolCommand& ToolHost::FindCommand(const std::string& commandName) {
         (names.empty() ? "; no tool is registered" : "; the commands are " + QuotedList(names)));
 }
 
+bool ToolHost::IsTool(const std::string& progId) {
+    Discover();
+    return FindEntry(progId) != nullptr;
+}
+
 void ToolHost::StartCommand(const std::string& commandName) {
     const std::string progId = FindCommand(commandName).progId;
     Start(EntryFor(progId));

@@ -98,6 +98,10 @@ class ToolHost {
     // tool declares it.
     const ToolCommand& FindCommand(const std::string& commandName);
 
+    // Whether the class registered under progId is a tool (asks the
+    // candidates on first use; a ProgID matches without regard to case).
+    bool IsTool(const std::string& progId);
+
     // Starting a tool: RunTool to every other tool started before, then
     // Initialize (on the first start only) and Run. A command's name is
     // matched exactly; a ProgID without regard to ASCII case. Raises
@@ -145,6 +149,9 @@ class ToolHost {
     std::vector<std::string> StartedTools() const;
     // Local-menu choices refused, one text each naming the caption and why.
     const std::vector<std::string>& Refusals() const { return refusals_; }
+    // The ProgID of a tool the host created, for reports (a local menu's
+    // owner, an event sink's tool).
+    std::string ProgIdOf(const ITool* tool) const;
 
   private:
     struct ToolEntry;
@@ -156,7 +163,6 @@ class ToolHost {
     // The tools that hear host events: started ones, then those that only
     // have a sink, each once.
     std::vector<ComPtr<ITool>> EventReceivers() const;
-    std::string ProgIdOf(const ITool* tool) const;
     bool SinkExists(std::int32_t cookie) const;
     template <class Call>
     bool CallTool(const ITool* tool, const std::string& operation, Call&& call);

@@ -1,0 +1,136 @@
+#pragma once
+
+#include <cstdint>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "host/tools/tool_host.h"
+#include "host_model/geometry_types.h"
+#include "platform_ui/scripted_driver.h"
+
+namespace korvane::host::runner {
+
+// Sessions keep the order of object fields (properties are written in the
+// order given).
+using Json = nlohmann::ordered_json;
+
+// Malformed session input. The message names the place (the step or graphic
+// with its number, counted from 1, and its kind) and what is wrong:
+// "step 3 (click): "at" is missing".
+class SessionError : public std::runtime_error {
+  public:
+    explicit SessionError(const std::string& message);
+    ~SessionError() override;
+    SessionError(const SessionError&) = default;
+    SessionError& operator=(const SessionError&) = default;
+};
+
+// A graphic named in a step or a tie: by the reference key a graphic or a
+// copy step gave it, by its ID, or as the graphic of a type at a position
+// among the drawing's top-level graphics of that type (negative positions
+// count from the end: -1 is the newest).
+struct GraphicRef {
+    enum class By { Key, Id, TypeAndIndex };
+    By by = By::Key;
+    std::string key;  // Key: the reference; TypeAndIndex: the type name
+    std::int32_t id = 0;
+    std::int32_t index = 0;
+
+    std::string Describe() const;
+};
+
+// One graphic of the drawing as the session describes it. The kind's own
+// fields stay in JSON and are read when the graphic is built, with label in
+// every message.
+struct GraphicSpec {
+    std::string label;  // "graphic 3 (circle)", "graphic 2.1 (point)"
+    std::string kind;
+    std::optional<std::string> ref;
+    Json fields;
+    std::vector<GraphicSpec> children;
+};
+
+struct TieSpec {
+    std::string label;  // "tie 1"
+    std::string method;
+    GraphicRef subject;
+    GraphicRef subordinate;
+};
+
+// The view: fitted to the drawing unless a centre or height is given.
+struct ViewSpec {
+    std::optional<Point2> centre;
+    std::optional<double> height;
+    int screenWidth = 800;
+    int screenHeight = 600;
+    std::optional<double> snap;
+
+    bool Fit() const { return !centre && !height; }
+};
+
+enum class StepKind {
+    Start,
+    Click,
+    Move,
+    Menu,
+    Cancel,
+    Event,
+    Select,
+    Drag,
+    Delete,
+    Copy,
+    Undo,
+    PropertyPage,
+    SetProperty,
+    Snapshot,
+};
+
+// "start", "click", "move", ... as sessions spell them.
+const char* StepKindName(StepKind kind);
+
+// One user step. Only the fields of its kind are set.
+struct Step {
+    std::int32_t number = 0;  // from 1
+    StepKind kind = StepKind::Start;
+    std::string label;  // "step 3 (click)"
+    Json input;         // the step as written, for the report
+
+    std::optional<std::string> command;  // Start
+    std::optional<std::string> progId;   // Start
+    Point2 at;                           // Click, Move
+    std::int32_t button = 0;             // Click, Move
+    std::int32_t shift = 0;              // Click, Move
+    std::string caption;                 // Menu
+    bool doIt = true;                    // Cancel
+    DrawingEvent event = DrawingEvent::New;
+    bool saveAs = false;                 // Event "save"
+    std::vector<GraphicRef> graphics;    // Select, Drag, Delete, Copy, PropertyPage, SetProperty
+    std::optional<std::int32_t> vertex;  // Drag a vertex to `to`
+    Point2 to;
+    Point2 by;                      // Drag a graphic, Copy
+    std::vector<std::string> refs;  // Copy: keys for the copies
+    std::int32_t page = 0;          // PropertyPage
+    std::string name;               // SetProperty, Snapshot
+    Json value;                     // SetProperty
+};
+
+struct Session {
+    // Drawing properties in the order given ("TileMode", "LinearUnitName",
+    // "PaperLinearUnitName", ...), values as written.
+    std::vector<std::pair<std::string, Json>> drawingProperties;
+    std::vector<GraphicSpec> graphics;
+    std::vector<TieSpec> ties;
+    ViewSpec view;
+    std::vector<ui::ScriptEntry> dialogs;
+    std::vector<Step> steps;
+};
+
+// Reads a session (see docs/session-format.md). Checks the structure, the
+// kinds, the fields of every step and that each reference key is defined
+// before it is used; raises SessionError naming the place otherwise.
+Session ParseSession(const Json& session);
+
+}  // namespace korvane::host::runner

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "host/model/drawing.h"
+#include "host/model/error_log.h"
+#include "host/runner/session.h"
+
+namespace korvane::host::runner {
+
+// Builds a session's graphics and ties into a drawing with the host's
+// builders of each kind. Malformed fields and impossible geometry raise
+// SessionError naming the graphic; so does a regen method or tie server
+// that no module registered. A registered component that fails is recorded
+// in the error log and the set-up goes on without that graphic or tie.
+class GraphicBuilder {
+  public:
+    using IsRegistered = std::function<bool(const std::string& progId)>;
+
+    GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegistered isRegistered,
+                   std::map<std::string, GraphicId>& keys);
+
+    void Build(const std::vector<GraphicSpec>& graphics);
+    void Tie(const TieSpec& tie);
+
+  private:
+    void BuildOne(const GraphicSpec& spec, GraphicId owner);
+    GraphicId BuildParametric(const GraphicSpec& spec, GraphicId owner);
+    GraphicId Resolve(const GraphicRef& ref, const std::string& where) const;
+
+    Drawing& drawing_;
+    ErrorLog& errors_;
+    IsRegistered isRegistered_;
+    std::map<std::string, GraphicId>& keys_;
+};
+
+// The graphic a reference names in the drawing as it is now; raises
+// HostError saying why there is none.
+GraphicId ResolveGraphic(const Drawing& drawing, const std::map<std::string, GraphicId>& keys,
+                         const GraphicRef& ref);
+
+}  // namespace korvane::host::runner

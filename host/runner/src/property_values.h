@@ -1,0 +1,24 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "host/runner/session.h"
+#include "host_model/variant.h"
+
+namespace korvane::host::runner {
+
+// A property value as a session writes it: a plain JSON number (a whole
+// number is a 32-bit integer, any other a double), string or boolean, or a
+// typed value {"int16": 2}, {"int32": 7}, {"double": 1}, {"string": "x"},
+// {"bool": true}. A plain value of a property that a regen method declared
+// takes the declared type; a typed value keeps its own. Raises SessionError
+// naming where and the property when the value does not fit.
+Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
+                      const std::string& where, const std::string& property);
+
+// The JSON form of a value for reports: numbers, strings, booleans, null
+// for an empty value, {"type", "fields"} for a record, a list for an array.
+Json ValueJson(const Variant& value);
+
+}  // namespace korvane::host::runner

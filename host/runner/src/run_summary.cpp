@@ -1,0 +1,100 @@
+#include "run_summary.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+namespace korvane::host::runner {
+
+namespace {
+
+// At most this many errors are printed in full; the report has them all.
+constexpr std::size_t kErrorsShown = 5;
+
+std::string CountsByName(const std::map<std::string, std::size_t>& counts) {
+    std::string text;
+    for (const auto& [name, count] : counts) {
+        text += (text.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
+    }
+    return text;
+}
+
+std::string Plural(std::size_t count, const std::string& one, const std::string& many) {
+    return std::to_string(count) + " " + (count == 1 ? one : many);
+}
+
+}  // namespace
+
+void PrintSummary(const RunSummary& run, std::ostream& out) {
+    out << "Session " << run.session << ": " << Plural(run.steps, "step", "steps") << " run";
+    if (run.stepFailures > 0) out << ", " << run.stepFailures << " could not be carried out";
+    out << "\n";
+
+    out << "  tools started: " << (run.toolsStarted.empty() ? std::string("none") : [&] {
+        std::string list;
+        for (const std::string& tool : run.toolsStarted) {
+            list += (list.empty() ? "" : ", ") + tool;
+        }
+        return list;
+    }()) << "\n";
+
+    const std::set<GraphicId> before(run.graphicsAtStart.begin(), run.graphicsAtStart.end());
+    std::set<GraphicId> after;
+    std::map<std::string, std::size_t> added;
+    for (const Json& graphic : run.finalDrawing->at("graphics")) {
+        const GraphicId id = graphic.at("id").get<GraphicId>();
+        after.insert(id);
+        if (before.count(id) == 0) ++added[graphic.at("type").get<std::string>()];
+    }
+    const auto deleted = static_cast<std::size_t>(std::count_if(
+        before.begin(), before.end(), [&](GraphicId id) { return after.count(id) == 0; }));
+    std::size_t addedCount = 0;
+    for (const auto& [type, count] : added) addedCount += count;
+    out << "  graphics: " << before.size() << " set up, " << after.size() << " at the end ("
+        << addedCount << " added" << (added.empty() ? "" : ": " + CountsByName(added)) << "; "
+        << deleted << " deleted)\n";
+
+    out << "  prompt: \"" << run.finalPrompt << "\"; local menu: ";
+    if (run.finalMenu.empty()) {
+        out << "none\n";
+    } else {
+        std::string items;
+        for (const std::string& caption : run.finalMenu) {
+            items += (items.empty() ? "" : ", ") + caption;
+        }
+        out << items << "\n";
+    }
+
+    std::map<std::string, std::size_t> forms;
+    for (const Json& form : *run.forms) ++forms[form.value("form", std::string("?"))];
+    out << "  forms shown: " << run.forms->size()
+        << (forms.empty() ? "" : " (" + CountsByName(forms) + ")")
+        << "; message boxes: " << run.messageBoxes << "; beeps: " << run.beeps << "\n";
+    if (run.unusedScripts > 0) {
+        out << "  dialog scripts left unused: " << run.unusedScripts << "\n";
+    }
+    if (!run.refusals.empty()) {
+        out << "  local-menu choices refused: " << run.refusals.size() << "\n";
+        for (const std::string& refusal : run.refusals) out << "    " << refusal << "\n";
+    }
+
+    out << "  errors: " << run.errors->size() << "\n";
+    std::size_t shown = 0;
+    for (const Json& error : *run.errors) {
+        if (shown++ == kErrorsShown) {
+            out << "    ... (see the report)\n";
+            break;
+        }
+        const std::string where = error.contains("step")
+                                      ? "step " + std::to_string(error.at("step").get<int>())
+                                      : error.at("phase").get<std::string>();
+        out << "    [" << where << "] " << error.at("source").get<std::string>() << ": "
+            << error.at("description").get<std::string>() << "\n";
+    }
+
+    out << "  wrote:";
+    for (const std::string& file : run.written) out << " " << file;
+    out << "\n";
+}
+
+}  // namespace korvane::host::runner

@@ -1,0 +1,591 @@
+#include "host/runner/session_run.h"
+
+#include <fstream>
+#include <map>
+#include <optional>
+#include <regex>
+#include <set>
+
+#include "drawing_report.h"
+#include "graphic_builder.h"
+#include "host/model/application.h"
+#include "host/runner/session.h"
+#include "host/tools/property_pages.h"
+#include "host/view/drawing_picture.h"
+#include "host/view/view.h"
+#include "host_model/host_error.h"
+#include "host_model/properties.h"
+#include "json_fields.h"
+#include "platform/com/component_loader.h"
+#include "platform/com/registry.h"
+#include "platform_ui/event_log.h"
+#include "platform_ui/form.h"
+#include "platform_ui/form_picture.h"
+#include "platform_ui/platform_state.h"
+#include "platform_ui/printer.h"
+#include "platform_ui/user_driver.h"
+#include "property_values.h"
+#include "run_summary.h"
+
+namespace korvane::host::runner {
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr const char* kRunnerSource = "runner";
+
+Json FromPlainJson(const nlohmann::json& json) {
+    return Json::parse(json.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
+
+std::string Numbered(std::int32_t number) {
+    std::string text = std::to_string(number);
+    return std::string(text.size() < 3 ? 3 - text.size() : 0, '0') + text;
+}
+
+// A form or snapshot name as part of a file name.
+std::string FileNamePart(const std::string& name) {
+    std::string part;
+    for (char c : name) {
+        const bool plain = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
+                           (c >= '0' && c <= '9') || c == '-' || c == '_' || c == '.';
+        part += plain ? c : '_';
+    }
+    return part.empty() ? "unnamed" : part;
+}
+
+// Pictures and prints of an earlier run in the same folder would mix with
+// this run's; only files named as a run names them are removed.
+void RemoveEarlierPictures(const fs::path& folder, const std::regex& pattern) {
+    std::error_code error;
+    if (!fs::is_directory(folder, error)) return;
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        if (entry.is_regular_file() &&
+            std::regex_match(entry.path().filename().string(), pattern)) {
+            fs::remove(entry.path(), error);
+        }
+    }
+}
+
+Json ReadSessionFile(const fs::path& file) {
+    std::error_code error;
+    if (!fs::is_regular_file(file, error)) {
+        throw SessionError(file.string() + ": there is no such session file");
+    }
+    std::ifstream stream(file);
+    if (!stream) throw SessionError(file.string() + ": the session file cannot be read");
+    try {
+        return Json::parse(stream);
+    } catch (const Json::parse_error& e) {
+        throw SessionError(file.string() + ": not valid JSON: " + e.what());
+    }
+}
+
+bool IsRegistered(const std::string& progId) {
+    return platform::SystemRegistry().FindByProgId(progId).has_value();
+}
+
+// The host with its components, as both commands of the runner set it up:
+// the process's registry holds every module of the component folder, and
+// the application creates components through the loader.
+class LoadedHost {
+  public:
+    explicit LoadedHost(const fs::path& components) {
+        ui::ResetPlatform();
+        platform::SystemRegistry().UseMemory();
+        std::error_code error;
+        if (!fs::is_directory(components, error)) {
+            throw SessionError("the component folder " + components.string() + " does not exist");
+        }
+        loader.emplace();
+        try {
+            loader->RegisterModulesIn(components);
+        } catch (const HostError& e) {
+            registrationError = e.what();
+        }
+        application = Application::Create(
+            [this](const std::string& progId) { return loader->Create(progId); });
+        drawing = application->ActiveHostDrawing();
+        std::vector<std::string> candidates;
+        for (const platform::RegistryEntry& entry : platform::SystemRegistry().Entries()) {
+            candidates.push_back(entry.progId);
+        }
+        tools.emplace(application, candidates);
+    }
+    ~LoadedHost() {
+        // Components go before the loader that loaded their modules.
+        ui::Log().SetListener(nullptr);
+        application->Close();
+        pages.reset();
+        tools.reset();
+        view.reset();
+        drawing.reset();
+        application.reset();
+        ui::ResetPlatform();
+        loader.reset();
+        platform::SystemRegistry().UseMemory();
+    }
+    LoadedHost(const LoadedHost&) = delete;
+    LoadedHost& operator=(const LoadedHost&) = delete;
+
+    std::optional<platform::ComponentLoader> loader;
+    std::string registrationError;
+    std::shared_ptr<Application> application;
+    std::shared_ptr<Drawing> drawing;
+    std::shared_ptr<View> view;
+    std::optional<ToolHost> tools;
+    std::optional<PropertyPages> pages;
+};
+
+class SessionRun {
+  public:
+    SessionRun(RunOptions options, Session session)
+        : options_(std::move(options)), session_(std::move(session)) {}
+
+    void SetUp();
+    void CheckStarts();
+    void RunSteps();
+    void Finish(std::ostream& summary);
+
+  private:
+    Json At() const;
+    void Collect();
+    void RecordError(const std::string& source, const std::string& description);
+    Json RunStep(const Step& step);
+    std::vector<GraphicId> Resolve(const std::vector<GraphicRef>& refs) const;
+    Json LocalMenuJson(const LocalMenu& menu) const;
+    void WritePictures(const fs::path& base, Json& written);
+    void WriteFormPicture(const ui::Form& form);
+
+    RunOptions options_;
+    Session session_;
+    std::optional<LoadedHost> host_;
+    std::shared_ptr<ui::ScriptedDriver> driver_;
+    std::map<std::string, GraphicId> keys_;
+
+    // Where events are attributed: 0 during set-up, the step's number while
+    // it runs, -1 at the end.
+    std::int32_t step_ = 0;
+    std::vector<GraphicId> graphicsAtStart_;
+    std::int32_t formPictureCount_ = 0;
+    std::map<std::size_t, std::string> formPictures_;
+
+    Json steps_ = Json::array();
+    Json prompts_ = Json::array();
+    Json localMenus_ = Json::array();
+    Json toolStatus_ = Json::array();
+    Json errors_ = Json::array();
+    Json userInterface_ = Json::array();
+    std::size_t promptsSeen_ = 0;
+    std::size_t menusSeen_ = 0;
+    std::size_t statusSeen_ = 0;
+    std::size_t errorsSeen_ = 0;
+    std::size_t uiSeen_ = 0;
+    std::size_t stepFailures_ = 0;
+};
+
+Json SessionRun::At() const {
+    if (step_ > 0) return Json{{"step", step_}};
+    return Json{{"phase", step_ == 0 ? "setup" : "exit"}};
+}
+
+void SessionRun::RecordError(const std::string& source, const std::string& description) {
+    Json entry = At();
+    entry["source"] = source;
+    entry["description"] = description;
+    errors_.push_back(std::move(entry));
+}
+
+Json SessionRun::LocalMenuJson(const LocalMenu& menu) const {
+    Json json = At();
+    json["tool"] = host_->tools->ProgIdOf(menu.owner);
+    json["count"] = menu.count;
+    json["flag"] = menu.flag;
+    Json items = Json::array();
+    for (std::size_t i = 0; i < static_cast<std::size_t>(std::max(menu.count, 0)); ++i) {
+        items.push_back(Json{{"caption", menu.captions[i]},
+                             {"prompt", menu.prompts[i]},
+                             {"enabled", IsTrue(menu.enabled[i])},
+                             {"checked", IsTrue(menu.checked[i])}});
+    }
+    json["items"] = std::move(items);
+    return json;
+}
+
+// Takes in what happened since the last call, attributed to the current
+// step or phase.
+void SessionRun::Collect() {
+    const ToolEventsState& state = host_->application->PromptAndMenu();
+    for (; promptsSeen_ < state.PromptHistory().size(); ++promptsSeen_) {
+        Json entry = At();
+        entry["text"] = state.PromptHistory()[promptsSeen_];
+        prompts_.push_back(std::move(entry));
+    }
+    for (; menusSeen_ < state.MenuHistory().size(); ++menusSeen_) {
+        localMenus_.push_back(LocalMenuJson(state.MenuHistory()[menusSeen_]));
+    }
+    const std::vector<ToolStatus>& statuses = host_->tools->StatusHistory();
+    for (; statusSeen_ < statuses.size(); ++statusSeen_) {
+        Json entry = At();
+        entry["tool"] = statuses[statusSeen_].progId;
+        entry["enabled"] = statuses[statusSeen_].enabled;
+        entry["checked"] = statuses[statusSeen_].checked;
+        toolStatus_.push_back(std::move(entry));
+    }
+    const std::vector<ErrorEntry>& errors = host_->application->Errors().Entries();
+    for (; errorsSeen_ < errors.size(); ++errorsSeen_) {
+        RecordError(errors[errorsSeen_].source, errors[errorsSeen_].description);
+    }
+    const std::vector<ui::LogEntry>& log = ui::Log().Entries();
+    for (; uiSeen_ < log.size(); ++uiSeen_) {
+        Json entry = At();
+        entry.update(FromPlainJson(ui::ToJson(log[uiSeen_])));
+        if (const auto it = formPictures_.find(uiSeen_); it != formPictures_.end()) {
+            entry["picture"] = it->second;
+        }
+        if (log[uiSeen_].kind == ui::LogKind::Error) {
+            RecordError("user interface", log[uiSeen_].text);
+        }
+        userInterface_.push_back(std::move(entry));
+    }
+}
+
+void SessionRun::WriteFormPicture(const ui::Form& form) {
+    const std::string file =
+        "forms/" + Numbered(++formPictureCount_) + "-" + FileNamePart(form.Name()) + ".png";
+    try {
+        fs::create_directories(options_.out / "forms");
+        ui::WriteFormPng(form, options_.out / file);
+        formPictures_[ui::Log().Entries().size() - 1] = file;
+    } catch (const std::exception& e) {
+        RecordError(kRunnerSource, "the picture of the form " + form.Name() +
+                                       " could not be written: " + e.what());
+    }
+}
+
+void SessionRun::SetUp() {
+    fs::create_directories(options_.out);
+    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
+    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
+    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
+
+    host_.emplace(options_.components);
+    if (!host_->registrationError.empty()) RecordError("host", host_->registrationError);
+    Drawing& drawing = *host_->drawing;
+
+    const PropertiesPtr properties = drawing.Properties();
+    for (const auto& [name, value] : session_.drawingProperties) {
+        properties->Item(name)->SetValue(PropertyValue(value, std::nullopt, "drawing", name));
+    }
+
+    GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, keys_);
+    builder.Build(session_.graphics);
+    for (const TieSpec& tie : session_.ties) builder.Tie(tie);
+    drawing.FlushTieUpdates();
+
+    const ViewSpec& spec = session_.view;
+    ViewWindow window;
+    window.screenWidth = spec.screenWidth;
+    window.screenHeight = spec.screenHeight;
+    host_->view = View::Create(host_->drawing, window);
+    host_->view->FitToDrawing();
+    if (spec.centre) host_->view->SetCentre(spec.centre->x, spec.centre->y);
+    if (spec.height) host_->view->SetScale(*spec.height);
+    host_->view->SetSnap(spec.snap);
+    drawing.SetActiveView(host_->view);
+
+    host_->pages.emplace(host_->application);
+    graphicsAtStart_ = drawing.Store().TopLevel();
+
+    driver_ = std::make_shared<ui::ScriptedDriver>(session_.dialogs);
+    ui::SetUserDriver(driver_);
+    ui::SetPrinterOutputFolder(options_.out / "prints");
+    ui::Log().SetListener([this](const ui::LogEntry& entry, const ui::Form* form) {
+        if (entry.kind == ui::LogKind::FormShown && form != nullptr) WriteFormPicture(*form);
+    });
+}
+
+void SessionRun::CheckStarts() {
+    for (const Step& step : session_.steps) {
+        if (step.kind != StepKind::Start) continue;
+        if (step.command) {
+            try {
+                host_->tools->FindCommand(*step.command);
+            } catch (const ToolHostError& e) {
+                throw SessionError(step.label + ": " + e.what());
+            }
+        } else if (!host_->tools->IsTool(*step.progId)) {
+            throw SessionError(step.label + ": " +
+                               (IsRegistered(*step.progId)
+                                    ? Quote(*step.progId) + " is registered but is not a tool"
+                                    : "no component is registered as " + Quote(*step.progId)));
+        }
+    }
+    Collect();
+}
+
+std::vector<GraphicId> SessionRun::Resolve(const std::vector<GraphicRef>& refs) const {
+    std::vector<GraphicId> ids;
+    for (const GraphicRef& ref : refs) ids.push_back(ResolveGraphic(*host_->drawing, keys_, ref));
+    return ids;
+}
+
+void SessionRun::WritePictures(const fs::path& base, Json& written) {
+    const ViewWindow& window = host_->view->Window();
+    for (const char* extension : {".png", ".svg"}) {
+        fs::path file = base;
+        file += extension;
+        try {
+            fs::create_directories(file.parent_path());
+            if (std::string(extension) == ".png") {
+                WriteDrawingPng(*host_->drawing, window, file);
+            } else {
+                WriteDrawingSvg(*host_->drawing, window, file);
+            }
+            written.push_back(fs::relative(file, options_.out).generic_string());
+        } catch (const std::exception& e) {
+            RecordError(kRunnerSource, file.string() + " could not be written: " + e.what());
+        }
+    }
+}
+
+Json SessionRun::RunStep(const Step& step) {
+    Drawing& drawing = *host_->drawing;
+    ToolHost& tools = *host_->tools;
+    Json result = Json::object();
+    switch (step.kind) {
+        case StepKind::Start:
+            if (step.command) {
+                tools.StartCommand(*step.command);
+                result["tool"] = tools.FindCommand(*step.command).progId;
+            } else {
+                tools.StartTool(*step.progId);
+                result["tool"] = *step.progId;
+            }
+            break;
+        case StepKind::Click:
+        case StepKind::Move: {
+            const Point2 screen = host_->view->WorldToScreen(step.at.x, step.at.y);
+            const MouseResult mouse =
+                step.kind == StepKind::Click
+                    ? tools.MouseDown(screen.x, screen.y, step.button, step.shift)
+                    : tools.MouseMove(screen.x, screen.y, step.button, step.shift);
+            result["screen"] = Json::array({screen.x, screen.y});
+            result["sinks"] = mouse.sinksReached;
+            result["handled"] = mouse.handled;
+            break;
+        }
+        case StepKind::Menu: {
+            const MenuChoice choice = tools.ChooseLocalMenuItem(step.caption);
+            if (choice.Chosen()) {
+                result["index"] = *choice.index;
+            } else {
+                result["refused"] = choice.refusal;
+            }
+            break;
+        }
+        case StepKind::Cancel:
+            result["canCancel"] = tools.Cancel(step.doIt);
+            break;
+        case StepKind::Event:
+            result["cancelled"] = tools.SendDrawingEvent(step.event, step.saveAs);
+            break;
+        case StepKind::Select: {
+            const std::vector<GraphicId> ids = Resolve(step.graphics);
+            drawing.ClearSelection();
+            for (GraphicId id : ids) drawing.Select(id);
+            result["selected"] = ids;
+            break;
+        }
+        case StepKind::Drag: {
+            const GraphicId id = Resolve(step.graphics).front();
+            if (step.vertex) {
+                drawing.UserMoveVertex(id, *step.vertex, step.to.x, step.to.y);
+            } else {
+                drawing.UserMove(id, step.by.x, step.by.y, 0);
+            }
+            result["graphic"] = id;
+            break;
+        }
+        case StepKind::Delete: {
+            const std::vector<GraphicId> ids = Resolve(step.graphics);
+            Json deleted = Json::array();
+            for (GraphicId id : ids) {
+                // A graphic may go with an owner deleted before it.
+                if (!drawing.Store().Contains(id)) continue;
+                drawing.UserDelete(id);
+                deleted.push_back(id);
+            }
+            result["deleted"] = std::move(deleted);
+            break;
+        }
+        case StepKind::Copy: {
+            const std::vector<GraphicId> copies =
+                drawing.UserCopy(Resolve(step.graphics), step.by.x, step.by.y, 0);
+            for (std::size_t i = 0; i < step.refs.size() && i < copies.size(); ++i) {
+                keys_[step.refs[i]] = copies[i];
+            }
+            result["copies"] = copies;
+            break;
+        }
+        case StepKind::Undo: {
+            const std::optional<std::string> undone = drawing.Undo();
+            result["undone"] = undone ? Json(*undone) : Json(nullptr);
+            break;
+        }
+        case StepKind::PropertyPage: {
+            const PropertyPageResult page = host_->pages->Open(Resolve(step.graphics), step.page);
+            result["regenMethod"] = page.progId;
+            result["pages"] = page.pageNames;
+            result["stockPages"] = page.stockPages;
+            result["page"] = page.page;
+            result["accepted"] = page.accepted;
+            break;
+        }
+        case StepKind::SetProperty: {
+            const GraphicId id = Resolve(step.graphics).front();
+            const PropertyEntry* entry = drawing.Store().Find(id)->properties.Find(step.name);
+            std::optional<Variant::Type> declared;
+            if (entry != nullptr && entry->declared) {
+                declared = static_cast<Variant::Type>(entry->declaredType);
+            }
+            drawing.UserSetProperty(id, step.name,
+                                    PropertyValue(step.value, declared, step.label, step.name));
+            result["graphic"] = id;
+            break;
+        }
+        case StepKind::Snapshot: {
+            Json written = Json::array();
+            WritePictures(options_.out / "snapshots" /
+                              (Numbered(step.number) + "-" + FileNamePart(step.name)),
+                          written);
+            result["pictures"] = std::move(written);
+            break;
+        }
+    }
+    return result;
+}
+
+void SessionRun::RunSteps() {
+    for (const Step& step : session_.steps) {
+        step_ = step.number;
+        Json entry{{"step", step.number}, {"do", StepKindName(step.kind)}, {"input", step.input}};
+        try {
+            entry["result"] = RunStep(step);
+        } catch (const std::exception& e) {
+            // A step that cannot be carried out in the drawing as it is now
+            // (a graphic deleted meanwhile, a vertex that does not exist) is
+            // reported; the session goes on.
+            ++stepFailures_;
+            entry["result"] = Json{{"failed", e.what()}};
+            RecordError(kRunnerSource, step.label + ": " + e.what());
+        }
+        host_->tools->RefreshStatus();
+        entry["prompt"] = host_->application->PromptAndMenu().Prompt();
+        steps_.push_back(std::move(entry));
+        Collect();
+    }
+}
+
+void SessionRun::Finish(std::ostream& summary) {
+    Drawing& drawing = *host_->drawing;
+    step_ = -1;
+
+    // The drawing as the user sees it after the last step.
+    if (session_.view.Fit()) host_->view->FitToDrawing();
+    Json pictures = Json::array();
+    WritePictures(options_.out / "drawing", pictures);
+    const Json finalDrawing = DrawingJson(drawing);
+    const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
+    const std::optional<LocalMenu> finalMenu = host_->application->PromptAndMenu().Menu();
+
+    // Closing the host.
+    host_->tools->BeforeExit();
+    host_->tools->RefreshStatus();
+    Collect();
+
+    Json report = Json::object();
+    report["session"] = options_.session.generic_string();
+    Json components = Json::array();
+    for (const platform::RegistryEntry& entry : platform::SystemRegistry().Entries()) {
+        components.push_back(Json{{"progId", entry.progId}, {"module", entry.module.string()}});
+    }
+    report["components"] = std::move(components);
+    Json commands = Json::array();
+    for (const ToolCommand& command : host_->tools->Commands()) {
+        commands.push_back(Json{{"command", command.commandName},
+                                {"tool", command.progId},
+                                {"menuCaptions", command.menuCaptions},
+                                {"toolTip", command.toolTip}});
+    }
+    report["commands"] = std::move(commands);
+    report["steps"] = steps_;
+    report["prompts"] = prompts_;
+    report["localMenus"] = localMenus_;
+    report["toolStatus"] = toolStatus_;
+    report["userInterface"] = userInterface_;
+    Json messageBoxes = Json::array();
+    Json forms = Json::array();
+    std::int32_t beeps = 0;
+    for (const Json& entry : userInterface_) {
+        if (entry["event"] == "messageBox") messageBoxes.push_back(entry);
+        if (entry["event"] == "formShown") {
+            Json form = entry;
+            form.erase("controls");
+            forms.push_back(std::move(form));
+        }
+        if (entry["event"] == "beep") ++beeps;
+    }
+    report["forms"] = forms;
+    report["messageBoxes"] = messageBoxes;
+    report["beeps"] = beeps;
+    report["errors"] = errors_;
+    report["unusedDialogScripts"] = driver_->Pending();
+    report["drawing"] = finalDrawing;
+    report["pictures"] = pictures;
+
+    const fs::path reportFile = options_.out / "report.json";
+    std::ofstream stream(reportFile);
+    stream << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    if (!stream) throw std::runtime_error(reportFile.string() + " could not be written");
+
+    RunSummary facts;
+    facts.session = options_.session.generic_string();
+    facts.steps = session_.steps.size();
+    facts.stepFailures = stepFailures_;
+    facts.toolsStarted = host_->tools->StartedTools();
+    facts.graphicsAtStart = graphicsAtStart_;
+    facts.finalDrawing = &finalDrawing;
+    facts.finalPrompt = finalPrompt;
+    facts.finalMenu = finalMenu ? finalMenu->captions : std::vector<std::string>{};
+    facts.forms = &forms;
+    facts.messageBoxes = messageBoxes.size();
+    facts.beeps = beeps;
+    facts.errors = &errors_;
+    facts.refusals = host_->tools->Refusals();
+    facts.unusedScripts = driver_->Pending();
+    facts.written = {reportFile.generic_string()};
+    for (const Json& picture : pictures) {
+        facts.written.push_back((options_.out / picture.get<std::string>()).generic_string());
+    }
+    PrintSummary(facts, summary);
+}
+
+}  // namespace
+
+void RunSession(const RunOptions& options, std::ostream& summary) {
+    Session session = ParseSession(ReadSessionFile(options.session));
+    SessionRun run(options, std::move(session));
+    run.SetUp();
+    run.CheckStarts();
+    run.RunSteps();
+    run.Finish(summary);
+}
+
+std::vector<ToolCommand> ListCommands(const fs::path& components) {
+    LoadedHost host(components);
+    return host.tools->Commands();
+}
+
+}  // namespace korvane::host::runner
