@@ -30,13 +30,14 @@
 namespace vantric::testing {
 
 // A plan view whose screen is the world: screen (x, y) is world (x, y), and
-// its Scale is fixed, so marker sizes are easy to predict.
+// its Scale is fixed, so marker sizes are easy to predict. It holds its
+// drawing weakly, since the drawing holds its active view.
 class TestView final : public korvane::IView {
   public:
     explicit TestView(korvane::DrawingPtr drawing, double scale)
         : drawing_(std::move(drawing)), scale_(scale) {}
 
-    korvane::DrawingPtr Drawing() override { return drawing_; }
+    korvane::DrawingPtr Drawing() override { return drawing_.lock(); }
     korvane::Point2 ScreenToWorld(double x, double y) override { return {x, y}; }
     korvane::Point3 ScreenToWorld3D(double x, double y, double z) override { return {x, y, z}; }
     korvane::Point2 WorldToScreen(double x, double y) override { return {x, y}; }
@@ -52,7 +53,7 @@ class TestView final : public korvane::IView {
     int refreshes = 0;
 
   private:
-    korvane::DrawingPtr drawing_;
+    std::weak_ptr<korvane::IDrawing> drawing_;
     double scale_;
 };
 
