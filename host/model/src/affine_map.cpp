@@ -173,7 +173,24 @@ CircleGeometry MapCircle(const CircleGeometry& circle, const AffineMap& map) {
 void ApplyToRecord(GraphicRecord& record, const AffineMap& map) {
     for (VertexRecord& v : record.vertices) v = Mapped(v, map);
     if (record.referencePoint) record.referencePoint = Mapped(*record.referencePoint, map);
-    if (record.circle) record.circle = MapCircle(*record.circle, map);
+    if (record.circle) {
+        record.circle = MapCircle(*record.circle, map);
+        // A mirror swaps an arc's ends: take them from the mapped figure.
+        record.vertices = CircleVertices(*record.circle);
+    }
+}
+
+std::vector<VertexRecord> CircleVertices(const CircleGeometry& circle) {
+    std::vector<VertexRecord> vertices{{circle.centre.x, circle.centre.y, circle.centre.z, true}};
+    if (circle.end - circle.start >= kTwoPi) return vertices;
+    const double ax = circle.axisPoint.x - circle.centre.x;
+    const double ay = circle.axisPoint.y - circle.centre.y;
+    for (const double t : {circle.start, circle.end}) {
+        vertices.push_back({circle.centre.x + ax * std::cos(t) - circle.ratio * ay * std::sin(t),
+                            circle.centre.y + ay * std::cos(t) + circle.ratio * ax * std::sin(t),
+                            circle.centre.z, true});
+    }
+    return vertices;
 }
 
 }  // namespace korvane::host

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <vector>
 
 #include "host/model/graphic_record.h"
 #include "host_model/geometry_types.h"
@@ -32,5 +33,9 @@ void ApplyToRecord(GraphicRecord& record, const AffineMap& map);
 // the arc angles follow the points they describe (a mirroring map swaps and
 // negates them so that the arc still runs counter-clockwise).
 CircleGeometry MapCircle(const CircleGeometry& circle, const AffineMap& map);
+
+// The vertices a circle or arc shows: its centre, and for an arc (a sweep
+// short of a full turn) its start and end points.
+std::vector<VertexRecord> CircleVertices(const CircleGeometry& circle);
 
 }  // namespace korvane::host

@@ -155,12 +155,7 @@ void DrawingState::SetCircle(GraphicId id, const CircleGeometry& circle) {
                   "a circle");
     GraphicRecord& record = Require(id);
     record.circle = circle;
-    const VertexRecord centre{circle.centre.x, circle.centre.y, circle.centre.z, true};
-    if (record.vertices.empty()) {
-        record.vertices.push_back(centre);
-    } else {
-        record.vertices[0] = centre;
-    }
+    record.vertices = CircleVertices(circle);
     Changed(id, GraphicChange::Geometry);
 }
 

@@ -69,10 +69,12 @@ void DrawingState::WriteVertex(GraphicId id, std::int32_t index, const VertexRec
     } else {
         record.vertices[static_cast<std::size_t>(index)] = vertex;
         if (index == 0 && record.circle) {
-            // Vertex 0 of a circle is its centre: the figure moves with it.
+            // Vertex 0 of a circle is its centre: the figure, and an arc's
+            // end points with it, move along.
             record.circle = MapCircle(
                 *record.circle,
                 AffineMap::Translation(vertex.x - old.x, vertex.y - old.y, vertex.z - old.z));
+            record.vertices = CircleVertices(*record.circle);
         }
     }
     Changed(id, GraphicChange::Geometry);
@@ -81,12 +83,23 @@ void DrawingState::WriteVertex(GraphicId id, std::int32_t index, const VertexRec
 void DrawingState::SetClosed(GraphicId id, bool closed) {
     GraphicRecord& record = Require(id);
     bool repeated = false;
-    if (closed && !record.vertices.empty() && !record.circle &&
-        !Coincide(record.vertices.front(), record.vertices.back())) {
-        VertexRecord first = record.vertices.front();
-        first.penDown = true;
-        record.vertices.push_back(first);
-        repeated = true;
+    if (closed && !record.vertices.empty() && !record.circle) {
+        // Closing ends the current piece: in an outline whose holes start at
+        // pen-up vertices, that is the last piece, which closes on its own
+        // first vertex rather than on the outline's.
+        std::size_t pieceStart = 0;
+        for (std::size_t i = record.vertices.size(); i-- > 1;) {
+            if (!record.vertices[i].penDown) {
+                pieceStart = i;
+                break;
+            }
+        }
+        if (!Coincide(record.vertices[pieceStart], record.vertices.back())) {
+            VertexRecord first = record.vertices[pieceStart];
+            first.penDown = true;
+            record.vertices.push_back(first);
+            repeated = true;
+        }
     }
     record.closed = closed;
     Changed(id, repeated ? GraphicChange::Geometry : GraphicChange::Attributes);

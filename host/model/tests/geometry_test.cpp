@@ -24,6 +24,8 @@ struct ClosingCase {
     const char* name;
     std::vector<VertexRecord> vertices;
     std::size_t expectedCount;
+    // The vertex the repeated one copies: the first of the last piece.
+    std::size_t closesOn = 0;
 };
 
 class ClosingFigures : public HostFixture, public ::testing::WithParamInterface<ClosingCase> {};
@@ -43,19 +45,31 @@ TEST_P(ClosingFigures, CloseFigureAndSetClosedRepeatTheFirstVertexUnlessTheLastC
         EXPECT_EQ(vertices.size(), GetParam().expectedCount) << (viaFlag ? "SetClosed" : "Close");
         EXPECT_EQ(figure->Closed(), kTrue);
         if (vertices.size() > GetParam().vertices.size()) {
-            EXPECT_EQ(vertices.back(), (VertexRecord{vertices[0].x, vertices[0].y, vertices[0].z}));
+            const VertexRecord& first = vertices[GetParam().closesOn];
+            EXPECT_EQ(vertices.back(), (VertexRecord{first.x, first.y, first.z}));
         }
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Figures, ClosingFigures,
-    ::testing::Values(ClosingCase{"OpenTriangle", {{0, 0}, {4, 0}, {0, 3}}, 4},
-                      ClosingCase{"AlreadyClosed", {{0, 0}, {4, 0}, {0, 3}, {0, 0}}, 4},
-                      ClosingCase{"LastWithinTolerance", {{0, 0}, {4, 0}, {1e-10, -1e-10}}, 3},
-                      ClosingCase{"LastJustOutside", {{0, 0}, {4, 0}, {1e-6, 0}}, 4},
-                      ClosingCase{"FirstWithPenUp", {{0, 0, 0, false}, {4, 0}, {0, 3}}, 4},
-                      ClosingCase{"OneVertex", {{2, 2}}, 1}, ClosingCase{"Empty", {}, 0}),
+    ::testing::Values(
+        ClosingCase{"OpenTriangle", {{0, 0}, {4, 0}, {0, 3}}, 4},
+        ClosingCase{"AlreadyClosed", {{0, 0}, {4, 0}, {0, 3}, {0, 0}}, 4},
+        ClosingCase{"LastWithinTolerance", {{0, 0}, {4, 0}, {1e-10, -1e-10}}, 3},
+        ClosingCase{"LastJustOutside", {{0, 0}, {4, 0}, {1e-6, 0}}, 4},
+        ClosingCase{"FirstWithPenUp", {{0, 0, 0, false}, {4, 0}, {0, 3}}, 4},
+        ClosingCase{"OneVertex", {{2, 2}}, 1}, ClosingCase{"Empty", {}, 0},
+        // An outline with a hole drawn after a pen-up vertex:
+        // the hole closes on its own first vertex.
+        ClosingCase{"HoleClosesOnItself",
+                    {{0, 0}, {9, 0}, {9, 9}, {0, 9}, {0, 0}, {3, 3, 0, false}, {6, 3}, {6, 6}},
+                    9,
+                    5},
+        ClosingCase{"ClosedHoleStaysAsItIs",
+                    {{0, 0}, {9, 0}, {9, 9}, {0, 0}, {3, 3, 0, false}, {6, 3}, {6, 6}, {3, 3}},
+                    8,
+                    4}),
     [](const auto& row) { return std::string(row.param.name); });
 
 using Geometry = HostFixture;
@@ -200,6 +214,28 @@ TEST_F(Geometry, EllipticalArcsReportTheirAnglesLessTheAxisAngle) {
         EXPECT_NEAR(x, 1 + ax * std::cos(t) - ratio * ay * std::sin(t), 1e-9);
         EXPECT_NEAR(y, 2 + ay * std::cos(t) + ratio * ax * std::sin(t), 1e-9);
     }
+}
+
+TEST_F(Geometry, ArcsShowTheirCentreAndEndPointsThroughEditing) {
+    const GraphicId arc = drawing->AddGraphicOfType(kNoGraphic, 4, "ARC");
+    // A quarter circle of radius 2 about (1, 1), from (3, 1) to (1, 3).
+    drawing->SetCircle(arc, CircleGeometry{{1, 1, 0}, {3, 1, 0}, 1.0, 0.0, kPi / 2});
+    const auto near = [](const VertexRecord& a, double x, double y) {
+        return std::abs(a.x - x) < 1e-12 && std::abs(a.y - y) < 1e-12;
+    };
+    auto v = VerticesOf(*drawing, drawing->Graphic(arc));
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_TRUE(near(v[0], 1, 1) && near(v[1], 3, 1) && near(v[2], 1, 3));
+
+    // Dragging the centre takes the end points along.
+    drawing->Graphic(arc)->Vertices()->Item(0)->SetX(2);
+    v = VerticesOf(*drawing, drawing->Graphic(arc));
+    EXPECT_TRUE(near(v[0], 2, 1) && near(v[1], 4, 1) && near(v[2], 2, 3));
+
+    // A mirror swaps the ends: vertex 1 stays the start of the sweep.
+    drawing->Graphic(arc)->Scale(1, -1, 1, Point3{0, 0, 0});
+    v = VerticesOf(*drawing, drawing->Graphic(arc));
+    EXPECT_TRUE(near(v[0], 2, -1) && near(v[1], 2, -3) && near(v[2], 4, -1));
 }
 
 }  // namespace
