@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "view_fixture.h"
 
@@ -75,6 +76,11 @@ struct CircleCase {
     Point2 first;
     Point2 last;
 };
+
+// Rows print as their name in test listings.
+void PrintTo(const CircleCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CircleOutlines : public Outlines, public ::testing::WithParamInterface<CircleCase> {};
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <ostream>
 
 #include "view_fixture.h"
 
@@ -25,6 +26,11 @@ struct BandCase {
     double aperture;
     bool found;
 };
+
+// Rows print as their name in test listings.
+void PrintTo(const BandCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ApertureBand : public ViewFixture, public ::testing::WithParamInterface<BandCase> {};
 
@@ -160,6 +166,10 @@ struct CircleCase {
     double offset;
     bool found;
 };
+
+void PrintTo(const CircleCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class CircleBoundary : public ViewFixture, public ::testing::WithParamInterface<CircleCase> {
   protected:

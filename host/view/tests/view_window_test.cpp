@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <limits>
+#include <ostream>
 
 #include "view_fixture.h"
 
@@ -18,6 +19,11 @@ struct WindowCase {
     const char* name;
     ViewWindow window;
 };
+
+// Rows print as their name in test listings.
+void PrintTo(const WindowCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class ScreenAndWorld : public ::testing::TestWithParam<WindowCase> {};
 
@@ -62,6 +68,10 @@ struct FitCase {
     int height;
     double expectedHeight;
 };
+
+void PrintTo(const FitCase& row, std::ostream* out) {
+    *out << row.name;
+}
 
 class FitWindows : public ::testing::TestWithParam<FitCase> {};
 
