@@ -53,7 +53,8 @@ Variant Typed(const Json& value, const std::string& where) {
         throw SessionError(where +
                            " must be a plain value or one typed value such as {\"int16\": 1}");
     }
-    const auto& [type, inner] = *value.items().begin();
+    const std::string type = value.begin().key();
+    const Json& inner = value.begin().value();
     const Variant plain = Plain(inner, where);
     try {
         if (type == "int16") return Converted(plain, Variant::Type::Int16);
