@@ -46,7 +46,8 @@ class JsonFields {
   private:
     Point2 ToPoint(const Json& value, const std::string& field) const;
 
-    const Json& json_;
+    // A copy: a reader may be made from a temporary.
+    Json json_;
     std::string where_;
 };
 
