@@ -1,0 +1,295 @@
+#include "vantric/geometry/loop_tracer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "contour_shape.h"
+#include "vantric/geometry/angle.h"
+#include "vantric/geometry/geometry_error.h"
+#include "vantric/geometry/line_intersection.h"
+#include "vantric/geometry/point_on_segment.h"
+#include "vantric/geometry/tolerance.h"
+
+namespace vantric::geometry {
+namespace {
+
+// Turns this close to -Pi are a reversal seen with rounding, and this close
+// to -TwoPi no turn at all; both are skipped at a vertex.
+constexpr double BackTrackingBand = 0.01;
+// Points within this distance across a line count as lying on it, matching
+// the point-on-segment tests.
+constexpr double OnLineTolerance = 10 * Epsilon;
+
+int Side(double offset) {
+    return offset > 0 ? 1 : (offset < 0 ? -1 : 0);
+}
+
+bool Coincide(Point p, Point q) {
+    return std::abs(p.x - q.x) < Epsilon && std::abs(p.y - q.y) < Epsilon;
+}
+
+double Distance(Point p, Point q) {
+    return std::hypot(q.x - p.x, q.y - p.y);
+}
+
+struct Box {
+    double minX;
+    double minY;
+    double maxX;
+    double maxY;
+    bool Overlaps(const Box& other) const {
+        return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
+    }
+};
+
+Box SegmentBox(Point a, Point b, double margin) {
+    return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin,
+            std::max(a.y, b.y) + margin};
+}
+
+// Travelling along edge `edge` of contour `contour` towards vertex edge + 1
+// (forward) or vertex edge (backward).
+struct Travel {
+    std::int32_t contour = 0;
+    std::int32_t edge = 0;
+    bool forward = true;
+};
+
+class FaceWalker {
+  public:
+    FaceWalker(std::span<const Contour> contours, const WalkOptions& options)
+        : contours_(contours), options_(options) {
+        boxes_.reserve(contours.size());
+        for (const Contour& contour : contours) {
+            const std::size_t n = ReadableVertexCount(contour);
+            Box box{0, 0, 0, 0};
+            if (n > 0) {
+                box = {contour.X[0], contour.Y[0], contour.X[0], contour.Y[0]};
+                for (std::size_t i = 1; i < n; ++i) {
+                    box.minX = std::min(box.minX, contour.X[i]);
+                    box.maxX = std::max(box.maxX, contour.X[i]);
+                    box.minY = std::min(box.minY, contour.Y[i]);
+                    box.maxY = std::max(box.maxY, contour.Y[i]);
+                }
+            }
+            boxes_.push_back(box);
+        }
+    }
+
+    WalkResult Walk(const LeftwardHit& hit) {
+        std::vector<double> xs{hit.point.x};
+        std::vector<double> ys{hit.point.y};
+        Point here = hit.point;
+        Point heading{-1, 0};
+        std::optional<Travel> travel = ChooseBranch(here, heading, false, result_);
+        if (!travel) return Ended();
+        for (;;) {
+            const Point target = Target(*travel);
+            const std::optional<Point> stop = NextStop(here, target, *travel, hit.point);
+            if (!stop) return Ended();
+            const Point next = *stop;
+            if (!Coincide(next, here)) {
+                heading = {next.x - here.x, next.y - here.y};
+            }
+            here = next;
+            xs.push_back(here.x);
+            ys.push_back(here.y);
+            const auto count = static_cast<std::int32_t>(xs.size());
+            if (Coincide(here, hit.point) && count > 1) {
+                xs.back() = xs.front();
+                ys.back() = ys.front();
+                WalkResult closed;
+                closed.end = WalkEnd::Closed;
+                closed.loop = MakeContour(std::move(xs), std::move(ys));
+                return closed;
+            }
+            if (count >= LoopGiveUpCount) return Ended(WalkEnd::TooLong);
+            if (count > LoopCheckpointIndex + 1 &&
+                Coincide(here, {xs[LoopCheckpointIndex], ys[LoopCheckpointIndex]})) {
+                return Ended(WalkEnd::Circling);
+            }
+            if (options_.timeUp && options_.timeUp()) return Ended(WalkEnd::TimeUp);
+            travel = ChooseBranch(here, heading, true, result_);
+            if (!travel) return Ended();
+        }
+    }
+
+  private:
+    WalkResult Ended(WalkEnd end) {
+        WalkResult ended;
+        ended.end = end;
+        return ended;
+    }
+    WalkResult Ended() { return Ended(result_); }
+
+    Point Vertex(std::int32_t contour, std::int32_t index) const {
+        const Contour& c = contours_[static_cast<std::size_t>(contour)];
+        return {c.X[static_cast<std::size_t>(index)], c.Y[static_cast<std::size_t>(index)]};
+    }
+
+    Point Target(const Travel& travel) const {
+        return Vertex(travel.contour, travel.forward ? travel.edge + 1 : travel.edge);
+    }
+
+    // The nearest point after `here` on the way to `target` where another
+    // edge crosses, touches or ends on the way, or where the walk started;
+    // `target` when there is none. Empty (with result_ set) when the
+    // crossing table overflows.
+    std::optional<Point> NextStop(Point here, Point target, const Travel& travel, Point first) {
+        const double length = Distance(here, target);
+        if (length < Epsilon) return target;
+        const double ux = (target.x - here.x) / length;
+        const double uy = (target.y - here.y) / length;
+        const Box way = SegmentBox(here, target, OnLineTolerance);
+        double best = length;
+        Point stop = target;
+        std::int32_t crossings = 0;
+        const auto consider = [&](Point q, double along) {
+            if (along < Epsilon) return true;  // where the walk stands now
+            if (options_.limitCrossings && ++crossings > CrossingTableSize) {
+                result_ = WalkEnd::TooManyCrossings;
+                return false;
+            }
+            if (along < best) {
+                best = along;
+                stop = q;
+            }
+            return true;
+        };
+        if (!Coincide(here, first) && PointOnSegmentInclusive(here, target, first)) {
+            best = Distance(here, first);
+            stop = first;
+        }
+        for (std::size_t k = 0; k < contours_.size(); ++k) {
+            if (!boxes_[k].Overlaps(way)) continue;
+            const Contour& contour = contours_[k];
+            const auto n = static_cast<std::int32_t>(contour.PointCount);
+            for (std::int32_t j = 0; j + 1 < n; ++j) {
+                if (static_cast<std::int32_t>(k) == travel.contour && j == travel.edge) continue;
+                const Point a = Vertex(static_cast<std::int32_t>(k), j);
+                const Point b = Vertex(static_cast<std::int32_t>(k), j + 1);
+                if (!SegmentBox(a, b, 0).Overlaps(way)) continue;
+                const double s1 = (a.y - here.y) * ux - (a.x - here.x) * uy;
+                const double s2 = (b.y - here.y) * ux - (b.x - here.x) * uy;
+                const double t1 = (a.x - here.x) * ux + (a.y - here.y) * uy;
+                const double t2 = (b.x - here.x) * ux + (b.y - here.y) * uy;
+                if ((s1 > Epsilon && s2 > Epsilon) || (s1 < -Epsilon && s2 < -Epsilon)) continue;
+                if (t1 > length + Epsilon && t2 > length + Epsilon) continue;
+                if (t1 < -Epsilon && t2 < -Epsilon) continue;
+                if (std::abs(s1 - s2) < Epsilon) {
+                    // Parallel: only an edge lying along the way stops it, at
+                    // its ends.
+                    if (std::abs(s1) > OnLineTolerance) continue;
+                    for (const auto& [q, t] : {std::pair{a, t1}, std::pair{b, t2}}) {
+                        if (t <= length + Epsilon && !consider(q, t)) return std::nullopt;
+                    }
+                    continue;
+                }
+                const std::optional<Point> x = IntersectLines(here, target, a, b);
+                if (!x || !PointOnSegmentInclusive(here, target, *x) ||
+                    !PointOnSegmentInclusive(a, b, *x)) {
+                    continue;
+                }
+                if (!consider(*x, Distance(here, *x))) return std::nullopt;
+            }
+        }
+        return stop;
+    }
+
+    // The continuation at `here` with the smallest turning angle from
+    // `heading`, each contour through `here` offering its better direction.
+    std::optional<Travel> ChooseBranch(Point here, Point heading, bool skipBackTracking,
+                                       WalkEnd& failure) {
+        const Box spot = SegmentBox(here, here, OnLineTolerance);
+        std::int32_t entries = 0;
+        double smallest = TwoPi;
+        std::optional<Travel> chosen;
+        for (std::size_t k = 0; k < contours_.size(); ++k) {
+            if (!boxes_[k].Overlaps(spot)) continue;
+            const auto contour = static_cast<std::int32_t>(k);
+            const auto n = static_cast<std::int32_t>(contours_[k].PointCount);
+            double contourBest = TwoPi;
+            std::optional<Travel> contourChoice;
+            bool passes = false;
+            const auto offer = [&](Travel travel) {
+                passes = true;
+                const double angle = TurningAngle(heading, here, Target(travel));
+                if (angle >= TwoPi) return;  // no direction: a zero-length edge
+                if (skipBackTracking && (std::abs(angle + Pi) < BackTrackingBand ||
+                                         std::abs(angle + TwoPi) < BackTrackingBand)) {
+                    return;
+                }
+                if (angle < contourBest) {
+                    contourBest = angle;
+                    contourChoice = travel;
+                }
+            };
+            for (std::int32_t j = 0; j + 1 < n; ++j) {
+                const Point a = Vertex(contour, j);
+                const Point b = Vertex(contour, j + 1);
+                if (!SegmentBox(a, b, OnLineTolerance).Overlaps(spot)) continue;
+                const bool atA = Coincide(here, a);
+                const bool atB = Coincide(here, b);
+                if (atA) offer({contour, j, true});
+                if (atB) offer({contour, j, false});
+                if (!atA && !atB && PointOnSegmentInclusive(a, b, here)) {
+                    offer({contour, j, true});
+                    offer({contour, j, false});
+                }
+            }
+            if (!passes) continue;
+            if (++entries > BranchTableSize) {
+                failure = WalkEnd::TooManyBranches;
+                return std::nullopt;
+            }
+            if (contourChoice && contourBest < smallest) {
+                smallest = contourBest;
+                chosen = contourChoice;
+            }
+        }
+        if (!chosen) failure = WalkEnd::DeadEnd;
+        return chosen;
+    }
+
+    std::span<const Contour> contours_;
+    const WalkOptions& options_;
+    std::vector<Box> boxes_;
+    WalkEnd result_ = WalkEnd::DeadEnd;
+};
+
+}  // namespace
+
+std::optional<LeftwardHit> FindLeftwardHit(std::span<const Contour> contours, Point start) {
+    std::optional<LeftwardHit> best;
+    for (std::size_t k = 0; k < contours.size(); ++k) {
+        const Contour& contour = contours[k];
+        const std::size_t n = ReadableVertexCount(contour);
+        for (std::size_t i = 0; i + 1 < n; ++i) {
+            const Point a{contour.X[i], contour.Y[i]};
+            const Point b{contour.X[i + 1], contour.Y[i + 1]};
+            if (std::min(a.x, b.x) >= start.x) continue;
+            if (Side(a.y - start.y) == Side(b.y - start.y)) continue;
+            const Point crossing{a.x + (b.x - a.x) * (start.y - a.y) / (b.y - a.y), start.y};
+            if (!std::isfinite(crossing.x)) {
+                throw GeometryError("the crossing of an edge with the leftward ray overflows");
+            }
+            if (crossing.x >= start.x || !PointOnSegmentEndExclusive(a, b, crossing)) continue;
+            const double distance = start.x - crossing.x;
+            if (!best || distance < best->distance) {
+                best = LeftwardHit{static_cast<std::int32_t>(k), static_cast<std::int32_t>(i),
+                                   crossing, distance};
+            }
+        }
+    }
+    return best;
+}
+
+WalkResult WalkFace(std::span<const Contour> contours, const LeftwardHit& hit,
+                    const WalkOptions& options) {
+    FaceWalker walker(contours, options);
+    return walker.Walk(hit);
+}
+
+}  // namespace vantric::geometry

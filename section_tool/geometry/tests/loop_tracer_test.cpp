@@ -1,0 +1,265 @@
+#include "vantric/geometry/loop_tracer.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <string>
+#include <vector>
+
+#include "figures.h"
+#include "vantric/geometry/angle.h"
+#include "vantric/geometry/circle_contact_points.h"
+#include "vantric/geometry/contour_predicates.h"
+#include "vantric/geometry/remove_spikes.h"
+#include "vantric/geometry/strip_integral.h"
+
+namespace vantric::geometry {
+namespace {
+
+Contour Line(double x1, double y1, double x2, double y2) {
+    return MakeContour({x1, x2}, {y1, y2});
+}
+
+// The loop around the face holding `start`, or an empty contour when the
+// ray meets nothing or the walk gives up.
+WalkResult TraceFrom(const std::vector<Contour>& contours, Point start) {
+    const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, start);
+    if (!hit) return {};
+    return WalkFace(contours, *hit, {});
+}
+
+double AreaOf(const Contour& loop) {
+    return IntegrateContour(loop).Area;
+}
+
+struct FaceCase {
+    std::string name;
+    std::vector<Contour> contours;
+    Point start;
+    double area;  // of the traced loop once its spikes are removed
+    bool proper;  // encloses area as traced
+};
+
+class FaceWalk : public ::testing::TestWithParam<FaceCase> {};
+
+TEST_P(FaceWalk, TracesTheFaceAroundTheStart) {
+    const FaceCase& c = GetParam();
+    WalkResult walked = TraceFrom(c.contours, c.start);
+    ASSERT_EQ(walked.end, WalkEnd::Closed);
+    Contour loop = walked.loop;
+    EXPECT_EQ(IsProperLoop(loop) && EnclosesArea(loop), c.proper);
+    if (!c.proper) return;
+    RemoveSpikes(std::span<Contour>(&loop, 1), 0);
+    EXPECT_NEAR(AreaOf(loop), c.area, 1e-6 * c.area);
+    EXPECT_EQ(PointInContour(loop, c.start.x, c.start.y), 1);
+}
+
+const std::vector<FaceCase> kFaces{
+    {"FourSeparateLines",
+     {Line(0, 0, 10, 0), Line(10, 0, 10, 5), Line(10, 5, 0, 5), Line(0, 5, 0, 0)},
+     {5, 2},
+     50,
+     true},
+    {"LinesDrawnDownwardsAndReversed",
+     {Line(10, 0, 0, 0), Line(10, 5, 10, 0), Line(0, 5, 10, 5), Line(0, 0, 0, 5)},
+     {5, 2},
+     50,
+     true},
+    {"LinesPastTheCornersCrossing",
+     {Line(-3, 0, 13, 0), Line(10, -2, 10, 8), Line(14, 5, -1, 5), Line(0, 7, 0, -4)},
+     {5, 2},
+     50,
+     true},
+    {"TwoCellsClickedInTheRightOne",
+     {Line(0, 0, 20, 0), Line(0, 5, 20, 5), Line(0, 0, 0, 5), Line(10, 0, 10, 5),
+      Line(20, 0, 20, 5)},
+     {15, 2},
+     50,
+     true},
+    {"DanglingLineHitFirst",
+     {Line(0, 0, 10, 0), Line(10, 0, 10, 5), Line(10, 5, 0, 5), Line(0, 5, 0, 0), Line(6, 0, 6, 3)},
+     {8, 1},
+     0,
+     false},
+    {"DanglingLineFromLeftOfIt",
+     {Line(0, 0, 10, 0), Line(10, 0, 10, 5), Line(10, 5, 0, 5), Line(0, 5, 0, 0), Line(6, 0, 6, 3)},
+     {5, 1},
+     50,
+     true},
+    {"ClosedOutlineAsOneContour", {figures::Rectangle(0, 0, 4, 3)}, {2, 1}, 12, true},
+    {"HitAtAVertexOfTheRay",
+     {figures::Closed({{0, 0}, {4, 2}, {0, 4}, {-4, 2}})},
+     {1, 2},
+     16,
+     true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Faces, FaceWalk, ::testing::ValuesIn(kFaces),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(FaceWalk, CircleCutByALineGivesEitherSide) {
+    std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(2, -12, 2, 12)};
+    contours[0].SourceType = "CIRCLE";
+    contours[0].Radius = 10;
+    const double whole = AreaOf(contours[0]);
+    WalkResult right = TraceFrom(contours, {6, 1});
+    WalkResult left = TraceFrom(contours, {-6, 1});
+    ASSERT_EQ(right.end, WalkEnd::Closed);
+    ASSERT_EQ(left.end, WalkEnd::Closed);
+    EXPECT_NEAR(AreaOf(right.loop) + AreaOf(left.loop), whole, 1e-6 * whole);
+    EXPECT_EQ(PointInContour(right.loop, -6, 1), 0);
+    EXPECT_EQ(PointInContour(left.loop, 6, 1), 0);
+}
+
+TEST(FaceWalk, ArcEndingOnLinesClosesThem) {
+    // Lines from (0, 0) to (10, 0) and (0, 10), closed by a quarter circle
+    // drawn through their far ends.
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int k = 0; k <= 15; ++k) {
+        const double t = k * (Pi / 2) / 15;
+        xs.push_back(10 * std::cos(t));
+        ys.push_back(10 * std::sin(t));
+    }
+    xs.front() = 10;
+    ys.front() = 0;
+    xs.back() = 0;
+    ys.back() = 10;
+    std::vector<Contour> contours{Line(0, 0, 10, 0), Line(0, 0, 0, 10), MakeContour(xs, ys)};
+    WalkResult walked = TraceFrom(contours, {3, 3});
+    ASSERT_EQ(walked.end, WalkEnd::Closed);
+    const double polygon = 0.5 * 100 * 15 * std::sin(Pi / 30);
+    EXPECT_NEAR(AreaOf(walked.loop), polygon, 1e-6 * polygon);
+}
+
+TEST(FaceWalk, LinesEndingOnACircleMeetItsPolygonOnlyAfterPreparation) {
+    // A slot right of a circle: two lines from points of the true circle
+    // between polygon vertices 0 and 1 (and -1 and 0), where the circle lies
+    // outside the polygon's chord, closed by a line at x = 20.
+    const double a = 0.05;
+    const double cy = 10 * std::sin(a);
+    const double cx = 10 * std::cos(a);
+    std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(cx, cy, 20, cy),
+                                  Line(20, cy, 20, -cy), Line(20, -cy, cx, -cy)};
+    contours[0].SourceType = "CIRCLE";
+    contours[0].Radius = 10;
+    const Point start{15, 0.1};
+
+    WalkResult unprepared = TraceFrom(contours, start);
+    ASSERT_EQ(unprepared.end, WalkEnd::Closed);
+    EXPECT_EQ(PointInContour(unprepared.loop, start.x, start.y), 0);  // went round the circle
+
+    const std::int32_t before = contours[0].PointCount;
+    PrepareCircleContours(contours);
+    EXPECT_EQ(contours[0].PointCount, before + 2);
+    WalkResult prepared = TraceFrom(contours, start);
+    ASSERT_EQ(prepared.end, WalkEnd::Closed);
+    EXPECT_EQ(PointInContour(prepared.loop, start.x, start.y), 1);
+    EXPECT_NEAR(AreaOf(prepared.loop), 2 * cy * (20 - cx), 0.01);
+}
+
+TEST(FaceWalk, TangentLineGetsATouchingPoint) {
+    // Tangent at an angle between two polygon vertices, where the polygon
+    // stays clear of the line.
+    const double a = 0.05;
+    const Point touch{10 * std::cos(a), 10 * std::sin(a)};
+    const Point along{-5 * std::sin(a), 5 * std::cos(a)};
+    std::vector<Contour> contours{
+        figures::Circle(0, 0, 10),
+        Line(touch.x - along.x, touch.y - along.y, touch.x + along.x, touch.y + along.y)};
+    contours[0].SourceType = "CIRCLE";
+    contours[0].Radius = 10;
+    const std::int32_t before = contours[0].PointCount;
+    PrepareCircleContours(contours);
+    EXPECT_EQ(contours[0].PointCount, before + 1);
+    ASSERT_EQ(contours[1].PointCount, 3);
+    EXPECT_NEAR(contours[1].X[1], touch.x, 1e-9);
+    EXPECT_NEAR(contours[1].Y[1], touch.y, 1e-9);
+}
+
+TEST(FaceWalk, GivesUpOnALoopOfTooManyVertices) {
+    std::vector<Contour> contours{figures::Circle(0, 0, 10)};
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (int k = 0; k <= 2100; ++k) {
+        const double t = k * TwoPi / 2100;
+        xs.push_back(10 * std::cos(t));
+        ys.push_back(10 * std::sin(t));
+    }
+    xs.back() = xs.front();
+    ys.back() = ys.front();
+    const std::vector<Contour> many{MakeContour(xs, ys)};
+    EXPECT_EQ(TraceFrom(many, {0.5, 0.5}).end, WalkEnd::TooLong);
+    EXPECT_EQ(TraceFrom(contours, {0.5, 0.5}).end, WalkEnd::Closed);
+}
+
+TEST(FaceWalk, StopsWhenTimeIsUp) {
+    const std::vector<Contour> contours{figures::Rectangle(0, 0, 4, 3)};
+    const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {2, 1});
+    ASSERT_TRUE(hit);
+    WalkOptions options;
+    options.timeUp = [] { return true; };
+    EXPECT_EQ(WalkFace(contours, *hit, options).end, WalkEnd::TimeUp);
+}
+
+TEST(LeftwardHit, NearestCrossingLeftOfTheStartOnly) {
+    // An edge counts at its second end on the ray, not at its first, so that
+    // a vertex shared by two edges of a chain counts once.
+    const std::vector<Contour> contours{Line(-5, -1, -5, 1), Line(-2, -1, -2, 1), Line(3, -1, 3, 1),
+                                        Line(-1, 0, -1, 2)};
+    const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {0, 0});
+    ASSERT_TRUE(hit);
+    EXPECT_EQ(hit->contour, 1);
+    EXPECT_DOUBLE_EQ(hit->point.x, -2);
+    std::vector<Contour> ending = contours;
+    ending.push_back(Line(-0.5, 2, -0.5, 0));
+    EXPECT_EQ(FindLeftwardHit(ending, {0, 0})->contour, 4);
+    EXPECT_FALSE(FindLeftwardHit(contours, {-6, 0}));
+    // A horizontal edge on the ray itself is not crossed.
+    EXPECT_FALSE(FindLeftwardHit(std::vector<Contour>{Line(-4, 0, -2, 0)}, {0, 0}));
+}
+
+struct SpikeCase {
+    std::string name;
+    std::vector<Point> before;
+    std::vector<Point> after;
+};
+
+class Spikes : public ::testing::TestWithParam<SpikeCase> {};
+
+TEST_P(Spikes, AreRemovedDownToTheirBase) {
+    Contour contour = figures::Closed(GetParam().before);
+    RemoveSpikes(std::span<Contour>(&contour, 1), 0);
+    const Contour expected = figures::Closed(GetParam().after);
+    EXPECT_EQ(contour.PointCount, expected.PointCount);
+    EXPECT_EQ(contour.X, expected.X);
+    EXPECT_EQ(contour.Y, expected.Y);
+}
+
+const std::vector<SpikeCase> kSpikes{
+    {"None", {{0, 0}, {4, 0}, {4, 3}, {0, 3}}, {{0, 0}, {4, 0}, {4, 3}, {0, 3}}},
+    {"OneEdgeLong",
+     {{0, 0}, {2, 0}, {2, 1}, {2, 0}, {4, 0}, {4, 3}, {0, 3}},
+     {{0, 0}, {2, 0}, {4, 0}, {4, 3}, {0, 3}}},
+    {"TwoEdgesLong",
+     {{0, 0}, {2, 0}, {2, 1}, {2, 2}, {2, 1}, {2, 0}, {4, 0}, {4, 3}, {0, 3}},
+     {{0, 0}, {2, 0}, {4, 0}, {4, 3}, {0, 3}}},
+    {"TipAtVertexZero",
+     {{2, 1}, {2, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {2, 0}},
+     {{2, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}},
+    {"TipAtTheLastVertex",
+     {{2, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}, {2, 0}, {2, 1}},
+     {{2, 0}, {4, 0}, {4, 3}, {0, 3}, {0, 0}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Contours, Spikes, ::testing::ValuesIn(kSpikes),
+                         [](const auto& row) { return row.param.name; });
+
+TEST(Spikes, OutAndBackLoopEnclosesNoArea) {
+    EXPECT_FALSE(EnclosesArea(figures::Closed({{0, 0}, {5, 0}, {5, 2}, {5, 0}})));
+    EXPECT_FALSE(EnclosesArea(figures::Closed({{0, 0}, {2, 0}, {2, 2}, {2, 0}, {4, 0}, {2, 0}})));
+    EXPECT_TRUE(EnclosesArea(figures::Rectangle(0, 0, 1, 1)));
+}
+
+}  // namespace
+}  // namespace vantric::geometry
