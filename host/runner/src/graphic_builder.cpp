@@ -26,22 +26,15 @@ namespace {
 
 using kinds::Piece;
 
-std::vector<std::pair<std::string, Variant>> PlainProperties(const JsonFields& fields) {
+std::vector<std::pair<std::string, Variant>> PlainProperties(const JsonFields& fields,
+                                                             const IdOf& idOf) {
     std::vector<std::pair<std::string, Variant>> properties;
     if (!fields.Has("properties")) return properties;
     for (const auto& [name, value] : fields.Required("properties").items()) {
-        properties.emplace_back(name, PropertyValue(value, std::nullopt, fields.Where(), name));
+        properties.emplace_back(name,
+                                PropertyValue(value, std::nullopt, fields.Where(), name, idOf));
     }
     return properties;
-}
-
-kinds::GraphicOptions Options(const JsonFields& fields, GraphicId owner) {
-    kinds::GraphicOptions options;
-    options.owner = owner;
-    options.name = fields.OptionalString("name").value_or("");
-    options.skip = fields.Bool("skip", false);
-    options.properties = PlainProperties(fields);
-    return options;
 }
 
 kinds::CircleStyle CircleStyleOf(const JsonFields& fields) {
@@ -104,6 +97,25 @@ void OnlyFields(const JsonFields& fields, std::initializer_list<std::string_view
 }
 
 }  // namespace
+
+IdOf GraphicBuilder::IdResolver(const std::string& where) const {
+    return [this, where](const std::string& key) {
+        try {
+            return ResolveGraphic(drawing_, keys_, GraphicRef{GraphicRef::By::Key, key, 0, 0});
+        } catch (const HostError& e) {
+            throw SessionError(where + ": " + e.what());
+        }
+    };
+}
+
+kinds::GraphicOptions GraphicBuilder::Options(const JsonFields& fields, GraphicId owner) const {
+    kinds::GraphicOptions options;
+    options.owner = owner;
+    options.name = fields.OptionalString("name").value_or("");
+    options.skip = fields.Bool("skip", false);
+    options.properties = PlainProperties(fields, IdResolver(fields.Where()));
+    return options;
+}
 
 GraphicBuilder::GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegistered isRegistered,
                                std::map<std::string, GraphicId>& keys)
@@ -219,7 +231,7 @@ void GraphicBuilder::BuildOne(const GraphicSpec& spec, GraphicId owner) {
             fields.OnlyFields({"kind", "ref", "properties"});
             if (owner == kNoGraphic)
                 fields.Fail("a \"data\" graphic is a child of another graphic");
-            id = kinds::AddData(drawing_, owner, PlainProperties(fields));
+            id = kinds::AddData(drawing_, owner, PlainProperties(fields, IdResolver(spec.label)));
         }
     } catch (const kinds::KindError& e) {
         throw SessionError(spec.label + ": " + e.what());
@@ -271,7 +283,7 @@ GraphicId GraphicBuilder::BuildParametric(const GraphicSpec& spec, GraphicId own
                     declared = static_cast<Variant::Type>(entry->declaredType);
                 }
                 graphic->Properties()->Item(property)->SetValue(
-                    PropertyValue(value, declared, spec.label, property));
+                    PropertyValue(value, declared, spec.label, property, IdResolver(spec.label)));
             }
         }
         if (name) graphic->SetName(*name);

@@ -5,11 +5,15 @@
 #include <string>
 #include <vector>
 
+#include "host/kinds/graphic_options.h"
 #include "host/model/drawing.h"
 #include "host/model/error_log.h"
 #include "host/runner/session.h"
+#include "property_values.h"
 
 namespace korvane::host::runner {
+
+class JsonFields;
 
 // Builds a session's graphics and ties into a drawing with the host's
 // builders of each kind. Malformed fields and impossible geometry raise
@@ -27,6 +31,8 @@ class GraphicBuilder {
     void Tie(const TieSpec& tie);
 
   private:
+    IdOf IdResolver(const std::string& where) const;
+    kinds::GraphicOptions Options(const JsonFields& fields, GraphicId owner) const;
     void BuildOne(const GraphicSpec& spec, GraphicId owner);
     GraphicId BuildParametric(const GraphicSpec& spec, GraphicId owner);
     GraphicId Resolve(const GraphicRef& ref, const std::string& where) const;

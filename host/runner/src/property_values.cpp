@@ -73,10 +73,19 @@ Variant Typed(const Json& value, const std::string& where) {
 }  // namespace
 
 Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
-                      const std::string& where, const std::string& property) {
+                      const std::string& where, const std::string& property, const IdOf& idOf) {
     const std::string place = where + ": the value of " + Quote(property);
-    if (value.is_object()) return Typed(value, place);
-    const Variant plain = Plain(value, place);
+    Variant plain;
+    if (value.is_object() && value.size() == 1 && value.contains("idOf")) {
+        if (!value.at("idOf").is_string())
+            throw SessionError(place + ": \"idOf\" takes a reference key");
+        if (!idOf) throw SessionError(place + ": no graphic's ID can be written here");
+        plain = Variant(idOf(value.at("idOf").get<std::string>()));
+    } else if (value.is_object()) {
+        return Typed(value, place);
+    } else {
+        plain = Plain(value, place);
+    }
     if (!declared) return plain;
     try {
         return Converted(plain, *declared);

@@ -63,6 +63,14 @@ class RefKeys {
         }
     }
 
+    // For {"idOf": KEY} in property values: the key must be defined.
+    IdOf Checker(const std::string& where) const {
+        return [this, where](const std::string& key) {
+            Require(GraphicRef{GraphicRef::By::Key, key, 0, 0}, where);
+            return 0;
+        };
+    }
+
   private:
     std::map<std::string, std::string> owners_;
 };
@@ -126,7 +134,7 @@ GraphicSpec ParseGraphic(const Json& json, const std::string& number, RefKeys& k
         const Json& properties = fields.Required("properties");
         if (!properties.is_object()) fields.Fail("\"properties\" must be an object");
         for (const auto& [name, value] : properties.items()) {
-            PropertyValue(value, std::nullopt, spec.label, name);
+            PropertyValue(value, std::nullopt, spec.label, name, keys.Checker(spec.label));
         }
     }
     fields.OptionalString("name");
@@ -292,7 +300,8 @@ Step ParseStep(const Json& json, std::int32_t number, RefKeys& keys) {
             step.graphics = {ParseRef(fields.Required("graphic"), step.label, keys)};
             step.name = fields.String("name");
             step.value = fields.Required("value");
-            PropertyValue(step.value, std::nullopt, step.label, step.name);
+            PropertyValue(step.value, std::nullopt, step.label, step.name,
+                          keys.Checker(step.label));
             break;
         case StepKind::Snapshot:
             fields.OnlyFields({"do", "name"});

@@ -450,8 +450,11 @@ Json SessionRun::RunStep(const Step& step) {
             if (entry != nullptr && entry->declared) {
                 declared = static_cast<Variant::Type>(entry->declaredType);
             }
-            drawing.UserSetProperty(id, step.name,
-                                    PropertyValue(step.value, declared, step.label, step.name));
+            const IdOf idOf = [&](const std::string& key) {
+                return ResolveGraphic(drawing, keys_, GraphicRef{GraphicRef::By::Key, key, 0, 0});
+            };
+            drawing.UserSetProperty(
+                id, step.name, PropertyValue(step.value, declared, step.label, step.name, idOf));
             result["graphic"] = id;
             break;
         }

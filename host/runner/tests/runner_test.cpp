@@ -110,7 +110,10 @@ TEST_F(Runner, SessionDrivesToolsAndReportsWhatHappened) {
     EXPECT_EQ(probe["regenMethod"], "ToolProbe.Page");
     EXPECT_EQ(PropertyOf(probe, "Size")["value"], 2.5);
     EXPECT_EQ(probe["children"][0]["circle"]["axisPoint"]["x"], 10.5);
-    EXPECT_EQ(drawing["graphics"][3]["children"][1]["type"], "DATA");
+    Json& data = drawing["graphics"][3]["children"][1];
+    EXPECT_EQ(data["type"], "DATA");
+    EXPECT_EQ(PropertyOf(data, "Plate"),
+              (Json{{"name", "Plate"}, {"type", "32-bit integer"}, {"value", plate["id"]}}));
     const Json& mark = drawing["graphics"].back();  // made by the click of step 3
     EXPECT_EQ(mark.at("type"), "GRAPHIC");
     ASSERT_EQ(mark.at("vertices").size(), 1u);
@@ -200,6 +203,10 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"graphics": [{"kind": "point", "at": [0, 0],
                                         "properties": {"PenColor": [1]}}]})",
                       "graphic 1 (point): the value of \"PenColor\" must be a number"},
+        MalformedCase{"IdOfUnknownGraphic",
+                      R"({"graphics": [{"kind": "point", "at": [0, 0],
+                                        "properties": {"BeamID": {"idOf": "beam"}}}]})",
+                      "graphic 1 (point): no graphic has the reference \"beam\""},
         MalformedCase{"BadDialogScript",
                       R"({"dialogs": [{"form": "ProbePage", "actions": [{"set": "Size"}]}]})",
                       "dialogs: script 1, action 1"}),
