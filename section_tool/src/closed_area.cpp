@@ -1,9 +1,376 @@
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host_model/geometry_types.h"
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/view.h"
+#include "platform_ui/beep.h"
+#include "platform_ui/clock.h"
+#include "vantric/convert_graphic.h"
+#include "vantric/explode_graphics.h"
+#include "vantric/geometry/circle_contact_points.h"
+#include "vantric/geometry/contour_predicates.h"
+#include "vantric/geometry/hole_search.h"
+#include "vantric/geometry/loop_tracer.h"
+#include "vantric/geometry/remove_spikes.h"
+#include "vantric/geometry/tolerance.h"
+#include "vantric/pick_messages.h"
+#include "vantric/section_list.h"
 #include "vantric/section_picks.h"
+#include "vantric/section_tool_error.h"
+#include "vantric/temporary_graphic_set.h"
 
 namespace vantric {
+namespace {
 
-bool FindClosedArea(SectionSession& /*session*/, double /*x*/, double /*y*/) {
-    return false;  // not yet built: the closed-area search adds no section yet
+using geometry::Contour;
+using geometry::Point;
+
+// The search gives up this long after the click.
+constexpr double kTimeLimitSeconds = 30;
+constexpr double kSecondsPerDay = 86400;
+// Coordinates closer than this count as equal when the click is mapped to
+// the view's drawing plane.
+constexpr double kPlaneTolerance = 0.001;
+// A start point moved past a boundary keeps this distance from it.
+constexpr double kPastBoundary = 0.001;
+// Steps of the leftward searches, as fractions of the view's width.
+constexpr double kPickStepFraction = 1.0 / 1000;
+constexpr double kDanglingStepFraction = 1.0 / 500;
+// The first window reaches a little past the hit edge's ends, the grown one a
+// little past the box of what the first held.
+constexpr double kFirstWindowReach = 1.1;
+constexpr double kGrownWindowReach = 1.01;
+
+double SignWithin(double v) {
+    if (std::abs(v) < kPlaneTolerance) return 0;
+    return v < 0 ? -1 : 1;
+}
+
+struct Box {
+    double minX;
+    double minY;
+    double maxX;
+    double maxY;
+    Point Centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
+    double HalfDiagonal() const { return std::hypot(maxX - minX, maxY - minY) / 2; }
+};
+
+// The box of the contours' vertices, starting from the first vertex; empty
+// for contours without vertices.
+std::optional<Box> BoxOf(const std::vector<Contour>& contours) {
+    std::optional<Box> box;
+    for (const Contour& c : contours) {
+        for (std::int32_t i = 0; i < c.PointCount; ++i) {
+            const double x = c.X[static_cast<std::size_t>(i)];
+            const double y = c.Y[static_cast<std::size_t>(i)];
+            if (!box) {
+                box = Box{x, y, x, y};
+                continue;
+            }
+            box->minX = std::min(box->minX, x);
+            box->maxX = std::max(box->maxX, x);
+            box->minY = std::min(box->minY, y);
+            box->maxY = std::max(box->maxY, y);
+        }
+    }
+    return box;
+}
+
+// The picked graphics less the tool's own marks (section fills and centroid
+// points), which lie on boundaries already found and are no boundary of
+// their own.
+class PickListWithoutMarks final : public korvane::IPickList {
+  public:
+    PickListWithoutMarks(korvane::IPickList& picks, const std::vector<std::int32_t>& marks) {
+        const std::int32_t count = picks.Count();
+        for (std::int32_t i = 0; i < count; ++i) {
+            korvane::PickItemPtr item = picks.Item(i);
+            if (!marks.empty() &&
+                std::find(marks.begin(), marks.end(), item->Graphic()->ID()) != marks.end()) {
+                continue;
+            }
+            items_.push_back(std::move(item));
+        }
+    }
+    std::int32_t Count() override { return static_cast<std::int32_t>(items_.size()); }
+    korvane::PickItemPtr Item(std::int32_t index) override {
+        if (index < 0 || index >= Count()) {
+            throw SectionToolError("pick item " + std::to_string(index) + " of " +
+                                   std::to_string(Count()));
+        }
+        return items_[static_cast<std::size_t>(index)];
+    }
+
+  private:
+    std::vector<korvane::PickItemPtr> items_;
+};
+
+std::vector<std::int32_t> MarkIds(const SectionSession& session) {
+    std::vector<std::int32_t> ids;
+    for (const SectionRecord& section : session.sections) {
+        ids.push_back(section.FillGraphicId);
+        ids.push_back(section.MarkerGraphicId);
+    }
+    if (session.allSectionsMarker) ids.push_back(*session.allSectionsMarker);
+    return ids;
+}
+
+// One run of the closed-area search: the click's view and graphics, and
+// the time limit counted from the click.
+class AreaSearch {
+  public:
+    explicit AreaSearch(SectionSession& session)
+        : session_(session),
+          view_(session.View()),
+          pickStart_(session.pickStartTime),
+          marks_(MarkIds(session)) {
+        const korvane::Extents extents = view_.ViewExtents();
+        left_ = extents.minX;
+        width_ = extents.Width();
+        if (!std::isfinite(width_) || width_ <= 0) {
+            throw SectionToolError("the view shows no width to step across");
+        }
+    }
+
+    // True once more than the limit has passed since the click. The clock
+    // counts seconds since midnight, so a search that runs past midnight
+    // sees it wrap to 0 and adds the day back.
+    bool TimeUp() const {
+        double elapsed = static_cast<double>(korvane::ui::SecondsSinceMidnight()) -
+                         static_cast<double>(pickStart_);
+        if (elapsed < 0) elapsed += kSecondsPerDay;
+        return elapsed > kTimeLimitSeconds;
+    }
+
+    // The view's picks, without the tool's marks.
+    PickListWithoutMarks PickAt(double x, double y, double aperture) const {
+        return {*view_.PickAt(x, y, aperture), marks_};
+    }
+    PickListWithoutMarks PickCircle(Point centre, double radius) const {
+        return {*view_.PickCircle(centre.x, centre.y, radius), marks_};
+    }
+
+    double Width() const { return width_; }
+    double Left() const { return left_; }
+    korvane::IView& View() const { return view_; }
+
+    // The contours of the picked graphics, exploded into simple chains and
+    // converted; graphics that give no contour are passed over. The
+    // temporary chains are gone when this returns.
+    std::vector<Contour> ContoursOf(korvane::IPickList& picks) const {
+        std::vector<Contour> contours;
+        if (picks.Count() == 0) return contours;
+        TemporaryGraphicSet set(session_.graphics);
+        ExplodeGraphics(picks, set);
+        contours.reserve(static_cast<std::size_t>(set.Count()));
+        for (std::int32_t i = 0; i < set.Count(); ++i) {
+            Contour contour;
+            if (ConvertGraphic(set.Item(i), contour) && contour.PointCount >= 2) {
+                contours.push_back(std::move(contour));
+            }
+        }
+        set.Clear();
+        return contours;
+    }
+
+    geometry::WalkOptions Walking() const {
+        geometry::WalkOptions options;
+        options.timeUp = [this] { return TimeUp(); };
+        return options;
+    }
+
+    // The boundary loop that the ray from `start` towards -x meets first,
+    // bounding the face that holds `start`; empty when there is none.
+    std::optional<Contour> TraceLoop(Point start) const {
+        const std::optional<std::pair<std::vector<Contour>, geometry::LeftwardHit>> first =
+            FirstHit(start);
+        if (!first) return std::nullopt;
+        const auto& [stepContours, hit] = *first;
+        const Contour& edgeContour = stepContours[static_cast<std::size_t>(hit.contour)];
+        const auto e = static_cast<std::size_t>(hit.edge);
+        const Point a{edgeContour.X[e], edgeContour.Y[e]};
+        const Point b{edgeContour.X[e + 1], edgeContour.Y[e + 1]};
+
+        Point centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
+        double radius = kFirstWindowReach * std::hypot(b.x - a.x, b.y - a.y) / 2;
+        PickListWithoutMarks near = PickCircle(centre, radius);
+        std::vector<Contour> window = ContoursOf(near);
+        if (const std::optional<Box> box = BoxOf(window)) {
+            centre = box->Centre();
+            radius = kGrownWindowReach * box->HalfDiagonal();
+        }
+        // The walk is right once its loop lies inside the window: every graphic
+        // that meets the loop then has a part in the window and was picked.
+        // Otherwise the window grows to the loop and the walk runs again.
+        std::int32_t picked = -1;
+        for (;;) {
+            if (TimeUp()) return std::nullopt;
+            PickListWithoutMarks picks = PickCircle(centre, radius);
+            const std::int32_t count = picks.Count();
+            window = ContoursOf(picks);
+            geometry::PrepareCircleContours(window);
+            const std::optional<geometry::LeftwardHit> windowHit =
+                geometry::FindLeftwardHit(window, start);
+            if (!windowHit) return std::nullopt;
+            geometry::WalkResult walked = geometry::WalkFace(window, *windowHit, Walking());
+            if (walked.end != geometry::WalkEnd::Closed) return std::nullopt;
+            const std::optional<Box> loopBox = BoxOf({walked.loop});
+            if (count == picked || Inside(*loopBox, centre, radius)) return walked.loop;
+            picked = count;
+            Box grown = *loopBox;
+            grown.minX = std::min(grown.minX, centre.x - radius);
+            grown.maxX = std::max(grown.maxX, centre.x + radius);
+            grown.minY = std::min(grown.minY, centre.y - radius);
+            grown.maxY = std::max(grown.maxY, centre.y + radius);
+            centre = grown.Centre();
+            radius = std::max(2 * radius, kGrownWindowReach * grown.HalfDiagonal());
+        }
+    }
+
+  private:
+    static bool Inside(const Box& box, Point centre, double radius) {
+        const double dx = std::max(std::abs(box.minX - centre.x), std::abs(box.maxX - centre.x));
+        const double dy = std::max(std::abs(box.minY - centre.y), std::abs(box.maxY - centre.y));
+        return std::hypot(dx, dy) < radius;
+    }
+
+    // Steps from `start` towards -x, asking the view for the graphics at each
+    // step, until an edge of what was found crosses the ray within the ground
+    // covered so far. Empty past the view's left edge or when time is up.
+    std::optional<std::pair<std::vector<Contour>, geometry::LeftwardHit>> FirstHit(
+        Point start) const {
+        const double step = width_ * kPickStepFraction;
+        for (double x = start.x;; x -= step) {
+            if (TimeUp() || x < left_ - step) return std::nullopt;
+            PickListWithoutMarks picks = PickAt(x, start.y, step);
+            if (picks.Count() == 0) continue;
+            std::vector<Contour> contours = ContoursOf(picks);
+            const std::optional<geometry::LeftwardHit> hit =
+                geometry::FindLeftwardHit(contours, start);
+            // A crossing farther left than the ground covered may have a
+            // nearer one, not picked yet, in front of it.
+            if (hit && start.x - hit->distance >= x - step) {
+                return std::pair{std::move(contours), *hit};
+            }
+        }
+    }
+
+    SectionSession& session_;
+    korvane::IView& view_;
+    float pickStart_;
+    std::vector<std::int32_t> marks_;
+    double left_ = 0;
+    double width_ = 0;
+};
+
+[[noreturn]] void Fail(const std::string& why) {
+    throw SectionToolError("no closed area: " + why);
+}
+
+void CheckContourCount(const std::vector<Contour>& area) {
+    if (static_cast<std::int32_t>(area.size()) - 1 >= geometry::AreaContourLimit) {
+        Fail("more than " + std::to_string(geometry::AreaContourLimit) + " contours");
+    }
+}
+
+bool SearchClosedArea(SectionSession& session, double x, double y) {
+    AreaSearch search(session);
+    korvane::IView& view = search.View();
+
+    // The click in the view's drawing plane, where the contours are compared
+    // with it.
+    const korvane::Point3 s = view.WorldToPlane({x, y, 0});
+    const korvane::Point3 w = view.PlaneToWorld({s.x + 1, s.y, s.z});
+    const double sz = std::abs(w.y - y) < kPlaneTolerance ? 0 : s.z;
+    const Point p{s.x + SignWithin(w.y - y) * sz, s.y + SignWithin(w.x - x) * sz};
+    const auto toWorld = [&](double planeX) {
+        const korvane::Point3 world = view.PlaneToWorld({planeX, p.y, sz});
+        return Point{world.x, world.y};
+    };
+
+    // Outward walk: islands met on the way out from the click are holes;
+    // the first loop around the click is the outer boundary.
+    std::vector<Contour> area;
+    std::int32_t outerIndex = -1;
+    Point start{x, y};
+    while (outerIndex < 0) {
+        if (search.TimeUp()) Fail("the search ran out of time");
+        std::optional<Contour> loop = search.TraceLoop(start);
+        if (!loop) Fail("no boundary loop left of the click");
+        if (!geometry::IsProperLoop(*loop) || !geometry::EnclosesArea(*loop)) {
+            // A dangling line, traced out and back: start again left of it.
+            const double crossing = geometry::LeftmostCrossing(*loop, p.x, p.y);
+            start = toWorld(crossing - kPastBoundary);
+            start.x -= search.Width() * kDanglingStepFraction;
+            continue;
+        }
+        area.push_back(std::move(*loop));
+        CheckContourCount(area);
+        Contour& found = area.back();
+        if (geometry::PointInContour(found, p.x, p.y) == 1) {
+            found.Kind = "External";
+            outerIndex = static_cast<std::int32_t>(area.size()) - 1;
+            break;
+        }
+        found.Kind = "Internal";
+        // Past the island: step left from its leftmost crossing until the
+        // view finds a graphic there (normally the island's own boundary at
+        // once), and start two steps further left.
+        Point reached = toWorld(geometry::LeftmostCrossing(found, p.x, p.y));
+        const double step = search.Width() * kPickStepFraction;
+        while (reached.x >= search.Left() &&
+               search.PickAt(reached.x, reached.y, step).Count() == 0) {
+            reached.x -= step;
+        }
+        start = {reached.x - 2 * step, reached.y};
+    }
+
+    // Holes: the graphics around the outer boundary that lie strictly inside
+    // it and inside no island found so far.
+    const Contour& outer = area[static_cast<std::size_t>(outerIndex)];
+    const std::optional<Box> box = BoxOf({outer});
+    PickListWithoutMarks around = search.PickCircle(box->Centre(), box->HalfDiagonal());
+    if (around.Count() == 0) Fail("no graphics around the outer boundary");
+    std::vector<Contour> candidates;
+    const auto lastIndex = static_cast<std::int32_t>(area.size()) - 1;
+    for (Contour& contour : search.ContoursOf(around)) {
+        if (geometry::IsHoleCandidate(contour, area, lastIndex, outerIndex)) {
+            contour.Used = 0;
+            candidates.push_back(std::move(contour));
+        }
+    }
+    geometry::PrepareCircleContours(candidates);
+    if (geometry::SearchHoles(area, outerIndex, candidates, search.Walking()) ==
+        geometry::HoleSearchEnd::TooManyHoles) {
+        Fail("more than " + std::to_string(geometry::AreaContourLimit) + " contours");
+    }
+    if (search.TimeUp()) Fail("the search ran out of time");
+
+    const auto last = static_cast<std::int32_t>(area.size()) - 1;
+    geometry::RemoveSpikes(area, last);
+    AddSectionWithFill(session, area, last, outerIndex);
+    return true;
+}
+
+}  // namespace
+
+bool FindClosedArea(SectionSession& session, double x, double y) {
+    try {
+        return SearchClosedArea(session, x, y);
+    } catch (...) {
+        // Every failure ends alike: nothing added, the temporary chains gone
+        // with their sets, and the user told. The tool stays in its pick mode.
+        korvane::ui::Beep();
+        ShowPickMessage(kCannotPerformOperation);
+        return false;
+    }
 }
 
 }  // namespace vantric
