@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/ties.h"
+#include "host_model/vertices.h"
 #include "loaded_tools.h"
 
 namespace korvane::host::testing {
@@ -141,6 +145,28 @@ TEST_F(ToolHosting, StartingAnotherToolSendsRunToolAndFailuresAreRecorded) {
     EXPECT_THAT(Journal("Broken"), ElementsAre("Initialize", "Run", "MouseDown 1 1 1", "RunTool"));
     EXPECT_THAT(Journal("Marker"), ElementsAre("Initialize", "Run", "RunTool", "Run"));
     EXPECT_EQ(application->EventSinks().size(), 1u);
+}
+
+TEST_F(ToolHosting, TiesFollowWhatAToolChangedAsSoonAsItReturns) {
+    loader->RegisterModule(HOST_PROBE_MODULE);
+    const auto part = [&](double x) {
+        const GraphicPtr made = drawing->Graphics()->Add(kKindNone, "HostProbe.Part");
+        made->Vertices()->Item(0)->SetX(x);
+        return made;
+    };
+    const GraphicPtr subject = part(0);
+    const GraphicPtr follower = part(3);
+    drawing->Ties()->Add("HostProbe.Follow", subject, follower, 0, 0);
+    tools->StartCommand(kMarkerCommand);
+
+    // The tool drags the subject's vertex; the follower keeps its offset
+    // before the next user step.
+    const Point2 at = Screen(5, 5);
+    EXPECT_TRUE(tools->MouseDown(at.x, at.y, kLeftButton, subject->ID()).handled);
+    EXPECT_TRUE(drawing->PendingTieUpdates().empty());
+    EXPECT_NEAR(follower->Vertices()->Item(0)->X(), 8, 1e-9);
+    EXPECT_NEAR(follower->Vertices()->Item(0)->Y(), 5, 1e-9);
+    EXPECT_THAT(ErrorTexts(), IsEmpty());
 }
 
 TEST_F(ToolHosting, UnknownOrNonToolClassesCannotBeStarted) {

@@ -25,7 +25,9 @@ inline constexpr const char* kBrokenProgId = "ToolProbe.Broken";
 inline constexpr const char* kPageProgId = "ToolProbe.Page";
 
 // A tool with one command. While it runs it owns the left button: each left
-// click adds a one-vertex graphic at the clicked world point. Its local menu
+// click adds a one-vertex graphic at the clicked world point; a left click
+// with a shift value instead drags vertex 0 of the graphic of that ID to the
+// point. Its local menu
 // is "&Mark" (checked, toggles its check), "Never" (disabled) and "Cancel"
 // (stops the tool). Every stop removes the sink, the menu and the prompt.
 // The "Broken" flavour fails in Run (after it subscribed) and in each mouse

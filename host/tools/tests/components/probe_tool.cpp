@@ -176,7 +176,7 @@ HResult ProbeTool::DrawingBeforeSave(const DrawingPtr&, Bool16 saveAs, Bool16*) 
 }
 
 HResult ProbeTool::MouseDown(const DrawingPtr& drawing, const ViewPtr& view, std::int32_t,
-                             std::int32_t button, std::int32_t, double x, double y,
+                             std::int32_t button, std::int32_t shift, double x, double y,
                              Bool16* cancel) noexcept {
     return platform::CallReportingErrors([&] {
         const Point2 world = view->ScreenToWorld(x, y);
@@ -185,6 +185,12 @@ HResult ProbeTool::MouseDown(const DrawingPtr& drawing, const ViewPtr& view, std
         if (broken_) throw HostError("MouseDown broke on purpose");
         if (button != kLeftButton || cookie_ == -1) return;
         *cancel = kTrue;
+        if (shift > 0) {
+            const VertexPtr vertex = drawing->Graphics()->GraphicFromID(shift)->Vertices()->Item(0);
+            vertex->SetX(world.x);
+            vertex->SetY(world.y);
+            return;
+        }
         const GraphicPtr mark = drawing->Graphics()->Add(kKindGraphic, "");
         mark->Vertices()->Add(world.x, world.y, 0, kTrue);
         events_->SetPrompt("");
