@@ -1,9 +1,147 @@
+#include <string>
+#include <vector>
+
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/vertices.h"
+#include "host_model/view.h"
+#include "vantric/boundary_types.h"
+#include "vantric/geometry/contour.h"
+#include "vantric/geometry/contour_predicates.h"
+#include "vantric/geometry/geometry_error.h"
+#include "vantric/pick_messages.h"
+#include "vantric/section_fill.h"
+#include "vantric/section_list.h"
+#include "vantric/section_marks.h"
 #include "vantric/section_picks.h"
+#include "vantric/split_at_pen_up.h"
+#include "vantric/temporary_graphic_set.h"
+#include "vertex_chain.h"
 
 namespace vantric {
 
-bool PickClosedGraphic(SectionSession& /*session*/, double /*x*/, double /*y*/) {
-    return false;  // not yet built: the pick of a closed graphic adds no section yet
+using geometry::Contour;
+
+namespace {
+
+// The name the tool gives its fills; a graphic so named is never picked.
+constexpr const char* kSectionName = "Section";
+
+// A polyline bounds one figure only when it is one piece: every vertex after
+// the first drawn with the pen down.
+bool IsOnePiece(korvane::IGraphic& polyline) {
+    const korvane::VerticesPtr vertices = polyline.Vertices();
+    const std::int32_t count = vertices->Count();
+    for (std::int32_t i = 1; i < count; ++i) {
+        if (!korvane::IsTrue(vertices->Item(i)->PenDown())) return false;
+    }
+    return true;
+}
+
+bool CanBoundSection(korvane::IGraphic& graphic) {
+    if (graphic.Name() == kSectionName) return false;
+    const std::string type = graphic.TypeName();
+    if (IsRefusedByPick(type)) return false;
+    if (korvane::IsTrue(graphic.Skip())) return false;
+    if (!korvane::IsTrue(graphic.Closed())) return false;
+    if (type == kTypePolyline && !IsOnePiece(graphic)) return false;
+    return true;
+}
+
+// One contour per piece of the fill, in vertex order, through a temporary
+// set that is emptied before anything else happens.
+std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& fill) {
+    std::vector<Contour> contours;
+    TemporaryGraphicSet pieces(session.graphics);
+    SplitAtPenUp(fill, pieces);
+    for (std::int32_t i = 0; i < pieces.Count(); ++i) {
+        const VertexChain chain = ReadVertexChain(*pieces.Item(i));
+        std::vector<double> x;
+        std::vector<double> y;
+        for (const ChainVertex& vertex : chain) {
+            x.push_back(vertex.x);
+            y.push_back(vertex.y);
+        }
+        contours.push_back(geometry::MakeContour(std::move(x), std::move(y)));
+    }
+    pieces.Clear();
+    return contours;
+}
+
+// The first contour whose first vertex lies inside none of the others; the
+// first contour when every one lies inside another.
+std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        const double x = contours[i].X[0];
+        const double y = contours[i].Y[0];
+        bool inside = false;
+        for (std::size_t j = 0; j < contours.size() && !inside; ++j) {
+            inside = j != i && geometry::PointInContour(contours[j], x, y) == 1;
+        }
+        if (!inside) return static_cast<std::int32_t>(i);
+    }
+    return 0;
+}
+
+void DeleteQuietly(SectionSession& session, std::int32_t fillId) {
+    try {
+        EraseMark(session.Graphics(), fillId);
+    } catch (...) {
+        // The fill is gone or cannot go; the pick's own failure is what counts.
+    }
+}
+
+}  // namespace
+
+bool PickClosedGraphic(SectionSession& session, double x, double y) {
+    const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
+    if (picks->Count() == 0) {
+        ShowPickMessage(kNothingSelected);
+        return false;
+    }
+    const korvane::GraphicPtr picked = picks->Item(0)->Graphic();
+    if (!CanBoundSection(*picked)) {
+        ShowPickMessage(kNotValidForOperation);
+        return false;
+    }
+
+    // The fill is a graphic of its own: the user's graphic is only read, and
+    // stepping back or stopping the tool deletes nothing the user drew.
+    korvane::GraphicPtr fill;
+    try {
+        fill = MakeFillOfGraphic(session, picked);
+    } catch (const geometry::GeometryError&) {
+        // A circle or arc without a figure (radius or ratio 0): nothing made.
+        ShowPickMessage(kCannotPerformOperation);
+        return false;
+    }
+    std::int32_t fillId = 0;
+    std::vector<Contour> contours;
+    try {
+        fillId = fill->ID();
+        contours = ContoursOfFill(session, *fill);
+    } catch (...) {
+        try {
+            fill->Delete(-1);
+        } catch (...) {
+        }
+        throw;
+    }
+
+    // A figure that cannot be computed leaves no fill behind: the drawing
+    // holds exactly one fill per stored section.
+    const std::int32_t sectionsBefore = session.SectionCount();
+    try {
+        if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
+        const auto last = static_cast<std::int32_t>(contours.size()) - 1;
+        AddSection(session, contours, last, OuterContourIndex(contours), fillId);
+    } catch (...) {
+        if (session.SectionCount() != sectionsBefore) throw;
+        DeleteQuietly(session, fillId);
+        ShowPickMessage(kCannotPerformOperation);
+        return false;
+    }
+    return true;
 }
 
 }  // namespace vantric

@@ -1,0 +1,71 @@
+#include "vantric/section_fill.h"
+
+#include <string>
+
+#include "host_model/graphic.h"
+#include "host_model/graphics.h"
+#include "host_model/properties.h"
+#include "host_model/vertices.h"
+#include "outline_source.h"
+#include "vantric/boundary_types.h"
+#include "vantric/convert_graphic.h"
+#include "vantric/geometry/geometry_error.h"
+#include "vantric/section_marks.h"
+#include "vertex_chain.h"
+
+namespace vantric {
+
+namespace {
+
+VertexChain OutlineOf(const korvane::GraphicPtr& picked) {
+    const std::string type = picked->TypeName();
+    if (type != kTypeCircle && type != kTypeArc) return ReadVertexChain(*OutlineSource(picked));
+    geometry::Contour polygon;
+    if (!ConvertGraphic(picked, polygon)) {
+        throw geometry::GeometryError("the outline of " + type + " " +
+                                      std::to_string(picked->ID()) + " cannot be computed");
+    }
+    VertexChain chain;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(polygon.PointCount); ++i) {
+        chain.push_back({polygon.X[i], polygon.Y[i], true});
+    }
+    return chain;
+}
+
+template <class Step>
+void PassOver(Step&& step) {
+    try {
+        step();
+    } catch (...) {
+        // Not needed for the figure; the fill stays as the host left it.
+    }
+}
+
+}  // namespace
+
+korvane::GraphicPtr MakeFillOfGraphic(SectionSession& session, const korvane::GraphicPtr& picked) {
+    const VertexChain outline = OutlineOf(picked);
+    const korvane::GraphicPtr fill = session.Graphics().Add(korvane::kKindGraphic, "");
+    try {
+        const korvane::VerticesPtr vertices = fill->Vertices();
+        for (const ChainVertex& vertex : outline) {
+            vertices->Add(vertex.x, vertex.y, 0, korvane::ToBool16(vertex.penDown));
+        }
+        fill->SetClosed(korvane::kTrue);
+        fill->SetName("Section");
+        const korvane::PropertiesPtr properties = fill->Properties();
+        if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
+        properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
+        properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
+        properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+    } catch (...) {
+        PassOver([&] { fill->Delete(-1); });
+        throw;
+    }
+    PassOver([&] { fill->SetPlacement(picked->GetPlacement()); });
+    AssignToActiveLayer(session, *fill);
+    PassOver([&] { fill->Draw(nullptr); });
+    return fill;
+}
+
+}  // namespace vantric

@@ -1,0 +1,223 @@
+#include "vantric/convert_graphic.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <numbers>
+
+#include "pick_fixture.h"
+#include "vantric/geometry/strip_integral.h"
+
+namespace vantric::testing {
+namespace {
+
+namespace kinds = korvane::host::kinds;
+using geometry::Contour;
+using std::numbers::pi;
+
+using ConvertGraphicTest = BoundaryTest;
+
+// A contour the converter must leave alone when it fails or has nothing to do.
+Contour Untouched() {
+    Contour c = geometry::MakeContour({7, 8}, {7, 8});
+    c.Kind = "External";
+    return c;
+}
+
+void ExpectUntouched(const Contour& c) {
+    EXPECT_EQ(c.PointCount, 2);
+    EXPECT_EQ(c.X[0], 7);
+    EXPECT_EQ(c.Kind, "External");
+}
+
+TEST_F(ConvertGraphicTest, CircleOfRadiusOneIsA61VertexPolygon) {
+    Contour c = Untouched();
+    ASSERT_TRUE(ConvertGraphic(G(kinds::AddCircle(*drawing, kinds::Circle({3, 4}, 1))), c));
+    ASSERT_EQ(c.PointCount, 61);
+    EXPECT_EQ(c.X[60], c.X[0]);
+    EXPECT_EQ(c.Y[60], c.Y[0]);
+    for (std::size_t k = 0; k < 61; ++k) {
+        EXPECT_NEAR(std::hypot(c.X[k] - 3, c.Y[k] - 4), 1, 1e-12) << "vertex " << k;
+    }
+    EXPECT_NEAR(c.X[15], 3, 1e-9);  // a quarter turn: straight above the centre
+    EXPECT_NEAR(c.Y[15], 5, 1e-9);
+    EXPECT_EQ(c.Closed, -1);
+    EXPECT_EQ(c.SourceType, "CIRCLE");
+    EXPECT_EQ(c.Radius, 1);
+    EXPECT_EQ(c.CenterX, 3);
+    EXPECT_EQ(c.CenterY, 4);
+    EXPECT_NEAR(c.MaxY, 5, 1e-9);
+    EXPECT_NEAR(c.MinX, 2, 1e-9);
+    EXPECT_NEAR(c.SumX, 61 * 3 + 1, 1e-9);  // vertices 0 and 60 both at (4, 4)
+    EXPECT_EQ(c.Kind, "External");
+    // 60 chords: pi * sin(2 pi / 60) * 30 / pi of the disc.
+    EXPECT_NEAR(geometry::IntegrateContour(c).Area, 30 * std::sin(2 * pi / 60), 1e-4);
+    EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi, 0.006);
+}
+
+TEST_F(ConvertGraphicTest, TurnedEllipseLiesOnTheDrawnEllipse) {
+    const double angle = pi / 6;
+    const GraphicId id = kinds::AddCircle(*drawing, kinds::Ellipse({1, 2}, 4, 0.5, angle));
+    Contour c;
+    ASSERT_TRUE(ConvertGraphic(G(id), c));
+    ASSERT_EQ(c.PointCount, 61);
+    for (std::size_t k = 0; k < 61; ++k) {
+        // In the ellipse's own frame: (u / 4)^2 + (v / 2)^2 = 1.
+        const double dx = c.X[k] - 1;
+        const double dy = c.Y[k] - 2;
+        const double u = dx * std::cos(angle) + dy * std::sin(angle);
+        const double v = -dx * std::sin(angle) + dy * std::cos(angle);
+        EXPECT_NEAR(u * u / 16 + v * v / 4, 1, 1e-9) << "vertex " << k;
+    }
+    EXPECT_DOUBLE_EQ(c.Radius, 4);
+    EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi * 4 * 2, 0.05);
+}
+
+struct ArcCase {
+    const char* name;
+    korvane::Point2 centre;
+    double radius;
+    double ratio;
+    double axisAngle;
+    double start;
+    double end;
+    int vertices;
+};
+
+class ArcCases : public BoundaryTest, public ::testing::WithParamInterface<ArcCase> {};
+
+// Every vertex lies on the figure the host draws, within the drawn range,
+// whatever the axis angle; a circular arc ends on its own end points.
+TEST_P(ArcCases, VerticesLieOnTheDrawnArc) {
+    const ArcCase& a = GetParam();
+    const korvane::host::CircleGeometry geometry =
+        a.ratio == 1 && a.axisAngle == 0
+            ? kinds::CircularArc(a.centre, a.radius, a.start, a.end)
+            : kinds::EllipticalArc(a.centre, a.radius, a.ratio, a.axisAngle, a.start, a.end);
+    const GraphicId id = kinds::AddArc(*drawing, geometry);
+    Contour c;
+    ASSERT_TRUE(ConvertGraphic(G(id), c));
+    ASSERT_EQ(c.PointCount, a.vertices);
+    EXPECT_EQ(c.SourceType, "CIRCLE");
+
+    double start = a.start;
+    if (start > a.end) start -= 2 * pi;
+    const double step = (a.end - start) / (a.vertices - 1);
+    for (std::size_t k = 0; k < static_cast<std::size_t>(a.vertices); ++k) {
+        const korvane::Point2 p = kinds::PointAt(geometry, start + static_cast<double>(k) * step);
+        EXPECT_NEAR(c.X[k], p.x, 1e-9) << "vertex " << k;
+        EXPECT_NEAR(c.Y[k], p.y, 1e-9) << "vertex " << k;
+    }
+    if (a.ratio == 1) {
+        const std::vector<VertexRecord>& own = VerticesOf(id);
+        EXPECT_EQ(c.X.front(), own[1].x);
+        EXPECT_EQ(c.Y.front(), own[1].y);
+        EXPECT_EQ(c.X.back(), own[2].x);
+        EXPECT_EQ(c.Y.back(), own[2].y);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Arcs, ArcCases,
+    ::testing::Values(
+        // Integer part of 0.25 * 61 = 15 segments.
+        ArcCase{"QuarterArc", {0, 0}, 2, 1, 0, 0, pi / 2, 16},
+        ArcCase{"TinyArc", {1, 1}, 1, 1, 0, 0.01, 0.02, 2},
+        // Start past the end: through angle 0.
+        ArcCase{"ThroughAngleZero", {0, 0}, 1, 1, 0, 3 * pi / 2, pi / 2, 31},
+        ArcCase{"TurnedCircularArc", {0, 0}, 1, 1, pi / 3, 0, pi, 31},
+        ArcCase{"EllipticalArcTurned30Degrees", {2, -1}, 3, 0.5, pi / 6, pi / 4, pi, 23},
+        ArcCase{"EllipticalArcTurnedPastHalfATurn", {0, 0}, 2, 0.25, 4, 1, 2.5, 15}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertGraphicTest, VertexGraphicsGiveTheVerticesTheyDraw) {
+    const Piece outer = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    const Piece hole = {{1, 1}, {2, 1}, {2, 2}};
+    struct Expected {
+        GraphicId id;
+        // The graphic whose vertices the contour must hold.
+        GraphicId drawnBy;
+        const char* type;
+    };
+    const GraphicId outline = Outline({outer, hole});
+    const GraphicId curve = kinds::AddCurve(*drawing, {{0, 0}, {3, 1}, {1, 4}}, true);
+    const GraphicId polyline = kinds::AddPolyline(*drawing, {outer}, true);
+    const GraphicId text = kinds::AddTextOutline(*drawing, {.text = "O", .anchor = {10, 0}});
+    const std::vector<Expected> cases = {
+        {outline, outline, "GRAPHIC"},
+        {curve, Record(curve)->children[0], "KRV30CURVE"},
+        {polyline, Record(polyline)->children[0], "KRV50Polyline"},
+        {text, Record(text)->children[0], "TEXT"},
+    };
+    for (const Expected& e : cases) {
+        SCOPED_TRACE(e.type);
+        Contour c;
+        ASSERT_TRUE(ConvertGraphic(G(e.id), c));
+        const std::vector<VertexRecord>& drawn = VerticesOf(e.drawnBy);
+        ASSERT_EQ(c.PointCount, static_cast<std::int32_t>(drawn.size()));
+        ASSERT_GT(c.PointCount, 4);
+        for (std::size_t i = 0; i < drawn.size(); ++i) {
+            EXPECT_EQ(c.X[i], drawn[i].x);
+            EXPECT_EQ(c.Y[i], drawn[i].y);
+        }
+        EXPECT_EQ(c.SourceType, e.type);
+    }
+}
+
+TEST_F(ConvertGraphicTest, ClosedFlagAndBoxComeFromTheVertices) {
+    // Far beyond 10000000, where a box started from fixed values would stick.
+    Contour c;
+    ASSERT_TRUE(
+        ConvertGraphic(G(Outline({{{2e7, -3e7}, {2e7 + 2, -3e7}, {2e7 + 2, -3e7 + 1}}})), c));
+    EXPECT_EQ(c.Closed, -1);
+    EXPECT_EQ(c.MinX, 2e7);
+    EXPECT_EQ(c.MaxX, 2e7 + 2);
+    EXPECT_EQ(c.MinY, -3e7);
+    EXPECT_EQ(c.MaxY, -3e7 + 1);
+    EXPECT_EQ(c.SumX, 4 * 2e7 + 4);
+
+    Contour open;
+    ASSERT_TRUE(ConvertGraphic(G(kinds::AddLine(*drawing, {0, 0}, {1, 0})), open));
+    EXPECT_EQ(open.Closed, 0);
+}
+
+TEST_F(ConvertGraphicTest, TypesWithoutAConverterLeaveTheContourAlone) {
+    const std::vector<GraphicId> ids = {
+        kinds::AddText(*drawing, {.text = "plain", .anchor = {0, 0}}),
+        kinds::AddPoint(*drawing, {1, 1}),
+        kinds::AddPlaceholder(*drawing, "3DMESH", {{0, 0}, {1, 0}, {1, 1}}, true),
+        kinds::AddRegion(*drawing, {{0, 0}, {5, 0}, {5, 5}}),
+    };
+    for (GraphicId id : ids) {
+        Contour c = Untouched();
+        EXPECT_TRUE(ConvertGraphic(G(id), c)) << Record(id)->typeName;
+        ExpectUntouched(c);
+    }
+}
+
+TEST_F(ConvertGraphicTest, FailuresLeaveTheContourAlone) {
+    const GraphicId gone = Outline({{{0, 0}, {1, 0}, {1, 1}}});
+    const korvane::GraphicPtr deleted = G(gone);
+    drawing->UserDelete(gone);
+    const struct {
+        const char* what;
+        korvane::GraphicPtr graphic;
+    } cases[] = {
+        {"circle of radius 0", G(kinds::AddCircle(*drawing, kinds::Circle({0, 0}, 0)))},
+        {"ellipse of ratio 0", G(kinds::AddCircle(*drawing, kinds::Ellipse({0, 0}, 1, 0, 0)))},
+        {"arc of ratio 0",
+         G(kinds::AddArc(*drawing, kinds::EllipticalArc({0, 0}, 1, 0, 0.5, 0, 1)))},
+        {"arc of radius 0", G(kinds::AddArc(*drawing, kinds::CircularArc({0, 0}, 0, 0, 1)))},
+        // The sum of the x coordinates overflows.
+        {"overflowing sums", G(Outline({{{1.7e308, 0}, {1.7e308, 1}}}, false))},
+        {"deleted graphic", deleted},
+    };
+    for (const auto& failing : cases) {
+        Contour c = Untouched();
+        EXPECT_FALSE(ConvertGraphic(failing.graphic, c)) << failing.what;
+        ExpectUntouched(c);
+    }
+}
+
+}  // namespace
+}  // namespace vantric::testing

@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numbers>
+
+#include "pick_fixture.h"
+#include "platform_ui/event_log.h"
+#include "vantric/geometry/strip_integral.h"
+#include "vantric/section_picks.h"
+
+namespace vantric::testing {
+namespace {
+
+namespace kinds = korvane::host::kinds;
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+using ::testing::UnorderedElementsAreArray;
+
+const Piece kPlate = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+const Piece kHoleA = {{2, 2}, {4, 2}, {4, 4}, {2, 4}};
+const Piece kHoleB = {{6, 6}, {8, 6}, {8, 8}, {6, 8}};
+
+constexpr const char* kNotValid =
+    "Geometric Parameters: Selected object is not valid for this operation.";
+constexpr const char* kNotSelected =
+    "Geometric Parameters: The object is not selected. Please, try selecting it again.";
+constexpr const char* kCannotPerform =
+    "Geometric Parameters: Operation can not be performed with these objects.";
+
+class PickClosedGraphicTest : public BoundaryTest {
+  protected:
+    // Every message box shown, as "title: text".
+    static std::vector<std::string> Messages() {
+        std::vector<std::string> messages;
+        for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::MessageBox)) {
+            messages.push_back(entry.title + ": " + entry.text);
+        }
+        return messages;
+    }
+
+    const SectionRecord& Section(std::size_t i) { return Session().sections.at(i); }
+
+    // The user's graphics followed by the fill and the centroid point of
+    // every stored section, in the order made.
+    std::vector<GraphicId> UserGraphicsAndMarks(const std::vector<GraphicId>& drawn) {
+        std::vector<GraphicId> expected = drawn;
+        for (const SectionRecord& s : Session().sections) {
+            expected.push_back(s.FillGraphicId);
+            expected.push_back(s.MarkerGraphicId);
+        }
+        return expected;
+    }
+
+    // No chain made for a pick is left anywhere in the drawing.
+    void ExpectNoTemporaryGraphics() {
+        for (const auto& [id, record] : drawing->Store().All()) {
+            EXPECT_FALSE(record.skip) << "graphic " << id << " was left behind";
+        }
+    }
+};
+
+TEST_F(PickClosedGraphicTest, RectangleIsItsOwnOuterContourAndGetsAFillOfItsOwn) {
+    const GraphicId rectangle = Outline({{{0, 0}, {10, 0}, {10, 20}, {0, 20}}});
+    korvane::Placement placement;
+    placement.m[3] = 5;  // moved along x
+    G(rectangle)->SetPlacement(placement);
+    const GraphicSnapshot before = Snapshot(rectangle);
+    ASSERT_EQ(VerticesOf(rectangle).size(), 5u);
+
+    Pick(5, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    const SectionRecord& s = Section(0);
+    ASSERT_EQ(s.ContourCount, 1);
+    EXPECT_EQ(s.Contours[0].PointCount, 5);
+    EXPECT_NEAR(s.Area[0], 200, 1e-9);
+
+    // The fill is a new graphic with the rectangle's outline and placement.
+    const GraphicId fill = s.FillGraphicId;
+    EXPECT_NE(fill, rectangle);
+    const korvane::host::GraphicRecord& f = *Record(fill);
+    EXPECT_EQ(f.name, "Section");
+    EXPECT_TRUE(f.closed);
+    EXPECT_EQ(f.vertices, VerticesOf(rectangle));
+    EXPECT_EQ(f.placement, placement);
+    EXPECT_EQ(Property(fill, "PenColor").AsInt32(), kBlack);
+    EXPECT_EQ(Property(fill, "PenWidth").AsDouble(), 0.01);
+    EXPECT_EQ(Property(fill, "Thickness").AsDouble(), 0.0);
+    EXPECT_EQ(Property(fill, "BrushColor").AsInt32(), kYellow);  // the section on show
+
+    EXPECT_EQ(Snapshot(rectangle), before);
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({rectangle})));
+    ASSERT_EQ(user->opened.size(), 1u);
+    EXPECT_EQ(user->opened[0].Find("AreaFull")->caption, "2.0000");
+    EXPECT_EQ(user->opened[0].Find("StAreaFull")->caption, "*10^2 in^2");
+    EXPECT_THAT(Messages(), IsEmpty());
+}
+
+struct PiecesCase {
+    const char* name;
+    std::vector<Piece> pieces;
+};
+
+class OuterContourCases : public PickClosedGraphicTest,
+                          public ::testing::WithParamInterface<PiecesCase> {};
+
+// Holes drawn as pen-up pieces of one graphic, in any order: the contour
+// that holds the others' first vertices is the outer one.
+TEST_P(OuterContourCases, HolesAreSubtractedFromTheOuterContour) {
+    const std::vector<Piece>& pieces = GetParam().pieces;
+    Outline(pieces);
+    Pick(5, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    const SectionRecord& s = Section(0);
+    ASSERT_EQ(s.ContourCount, static_cast<std::int32_t>(pieces.size()));
+    EXPECT_EQ(s.Contours[0].MinX, 0);
+    EXPECT_EQ(s.Contours[0].MaxX, 10);
+    const double holes = 4.0 * static_cast<double>(pieces.size() - 1);
+    EXPECT_NEAR(s.Area[0], 100, 1e-9);
+    ASSERT_EQ(user->opened.size(), 1u);
+    EXPECT_EQ(user->opened[0].Find("AreaHoles")->caption, pieces.size() == 2 ? "4.0000" : "8.0000");
+    EXPECT_NEAR(s.Area[0] - s.Area[1] - (pieces.size() == 3 ? s.Area[2] : 0), 100 - holes, 1e-9);
+    ExpectNoTemporaryGraphics();
+}
+
+INSTANTIATE_TEST_SUITE_P(Outlines, OuterContourCases,
+                         ::testing::Values(PiecesCase{"OuterThenHole", {kPlate, kHoleA}},
+                                           PiecesCase{"HoleThenOuter", {kHoleA, kPlate}},
+                                           PiecesCase{"OuterThenHoles", {kPlate, kHoleA, kHoleB}},
+                                           PiecesCase{"HoleOuterHole", {kHoleB, kPlate, kHoleA}},
+                                           PiecesCase{"HolesThenOuter", {kHoleA, kHoleB, kPlate}}),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineTheyShow) {
+    const GraphicId circle = kinds::AddCircle(*drawing, kinds::Circle({30, 0}, 1));
+    Pick(31, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Section(0).Contours[0].PointCount, 61);
+    EXPECT_EQ(Record(Section(0).FillGraphicId)->vertices.size(), 61u);
+    EXPECT_NEAR(Section(0).Area[0], std::numbers::pi, 0.006);
+
+    const GraphicId curve = kinds::AddCurve(*drawing, {{50, 0}, {56, 2}, {53, 6}}, true);
+    const GraphicId polyline = Record(curve)->children[0];
+    Pick(50, 0);
+    ASSERT_EQ(Session().SectionCount(), 2);
+    geometry::Contour expected;
+    for (const VertexRecord& v : VerticesOf(polyline)) {
+        expected.X.push_back(v.x);
+        expected.Y.push_back(v.y);
+    }
+    expected = geometry::MakeContour(expected.X, expected.Y);
+    EXPECT_EQ(Section(1).Contours[0].X, expected.X);
+    EXPECT_NEAR(Section(1).Area[0], geometry::IntegrateContour(expected).Area, 1e-9);
+
+    // "O": its outline with its counter as a hole.
+    const GraphicId text =
+        kinds::AddTextOutline(*drawing, {.text = "O", .anchor = {70, 0}, .height = 10});
+    const VertexRecord onGlyph = VerticesOf(Record(text)->children[0])[0];
+    Pick(onGlyph.x, onGlyph.y);
+    ASSERT_EQ(Session().SectionCount(), 3);
+    EXPECT_EQ(Section(2).ContourCount, 2);
+    EXPECT_GT(Section(2).Area[1], 0);
+    EXPECT_LT(Section(2).Area[1], Section(2).Area[0]);
+
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(drawing->Store().TopLevel(),
+                UnorderedElementsAreArray(UserGraphicsAndMarks({circle, curve, text})));
+    ExpectNoTemporaryGraphics();
+}
+
+TEST_F(PickClosedGraphicTest, UnusableGraphicsAreRefused) {
+    const Piece square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
+    auto at = [](double dx, const Piece& piece) {
+        Piece moved = piece;
+        for (korvane::Point2& p : moved) p.x += dx;
+        return moved;
+    };
+    const std::vector<GraphicId> refused = {
+        kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true),
+        Outline({at(10, square)}, false),
+        kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true}),
+        kinds::AddPlaceholder(*drawing, "KRV40CUBE", at(30, square), true),
+        kinds::AddPlaceholder(*drawing, "INSERT", at(40, square), true),
+        kinds::AddPlaceholder(*drawing, "3DMESH", at(50, square), true),
+        kinds::AddRegion(*drawing, at(60, square)),
+        kinds::AddWall(*drawing, {.path = at(70, square), .closed = true, .width = 0.5}),
+        kinds::AddPoint(*drawing, {80, 0}),
+        kinds::AddText(*drawing, {.text = "T", .anchor = {90, 0}}),
+        kinds::AddOutline(*drawing, {at(100, square)}, true, {.name = "Section"}),
+    };
+    const std::vector<korvane::Point2> clicks = {{2, 0},  {12, 0}, {22, 0}, {32, 0},
+                                                 {42, 0}, {52, 0}, {62, 0}, {72, 0.25},
+                                                 {80, 0}, {90, 0}, {102, 0}};
+    const std::vector<GraphicId> before = drawing->Store().TopLevel();
+    for (const korvane::Point2& click : clicks) Pick(click.x, click.y);
+    EXPECT_THAT(Messages(), ElementsAreArray(std::vector<std::string>(refused.size(), kNotValid)));
+    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(drawing->Store().TopLevel(), before);
+}
+
+TEST_F(PickClosedGraphicTest, ClickingASectionFillOrNothingIsRefused) {
+    Outline({kPlate});
+    Pick(5, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    // The fill lies on the plate's outline and is newer: it is picked first.
+    Pick(5, 0);
+    Pick(5, 3);  // inside the plate, away from its outline and centroid point
+    EXPECT_THAT(Messages(), ElementsAre(kNotValid, kNotSelected));
+    EXPECT_EQ(Session().SectionCount(), 1);
+}
+
+TEST_F(PickClosedGraphicTest, FigureThatCannotBeComputedLeavesNoFill) {
+    // Out and back along one edge: closed, but without area.
+    const GraphicId flat = Outline({{{0, 0}, {5, 0}}});
+    const GraphicId dot = kinds::AddCircle(*drawing, kinds::Circle({20, 0}, 0));
+    Pick(2.5, 0);
+    Pick(20, 0);
+    EXPECT_THAT(Messages(), ElementsAre(kCannotPerform, kCannotPerform));
+    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(flat, dot));
+    EXPECT_TRUE(user->opened.empty());
+}
+
+TEST_F(PickClosedGraphicTest, SteppingBackAndStoppingLeaveThePickedGraphicAsItWas) {
+    const GraphicId plate = Outline({kPlate, kHoleA, kHoleB});
+    const GraphicSnapshot before = Snapshot(plate);
+
+    Pick(5, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    Command(0);  // "One Step Back"
+    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(plate));
+    EXPECT_EQ(Snapshot(plate), before);
+
+    Pick(5, 0);
+    Pick(5, 0.0);  // refused: the fill lies on top
+    ASSERT_EQ(Session().SectionCount(), 1);
+    Command(5);  // "Cancel" stops the tool and erases every mark
+    EXPECT_FALSE(ToolActive());
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(plate));
+    EXPECT_EQ(Snapshot(plate), before);
+    ExpectNoTemporaryGraphics();
+}
+
+TEST_F(PickClosedGraphicTest, WorksWithoutAPickingViewOnlyThroughTheSession) {
+    // The routine itself, as MouseDown calls it: nothing under the click.
+    SectionSession& session = Session();
+    session.drawing = drawing;
+    session.graphics = drawing->Graphics();
+    session.view = picking;
+    EXPECT_FALSE(PickClosedGraphic(session, 0, 0));
+    EXPECT_THAT(Messages(), ElementsAre(kNotSelected));
+    Outline({kPlate});
+    EXPECT_TRUE(PickClosedGraphic(session, 0, 5));
+}
+
+}  // namespace
+}  // namespace vantric::testing
