@@ -169,34 +169,72 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
     ExpectNoTemporaryGraphics();
 }
 
-TEST_F(PickClosedGraphicTest, UnusableGraphicsAreRefused) {
+// Types that can bound a figure, refused for what the graphic is: a polyline
+// of two pieces, an open outline, a skip-flagged outline, a plain text, and
+// anything named as the tool names its fills.
+TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
     const Piece square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     auto at = [](double dx, const Piece& piece) {
         Piece moved = piece;
         for (korvane::Point2& p : moved) p.x += dx;
         return moved;
     };
-    const std::vector<GraphicId> refused = {
-        kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true),
-        Outline({at(10, square)}, false),
-        kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true}),
-        kinds::AddPlaceholder(*drawing, "KRV40CUBE", at(30, square), true),
-        kinds::AddPlaceholder(*drawing, "INSERT", at(40, square), true),
-        kinds::AddPlaceholder(*drawing, "3DMESH", at(50, square), true),
-        kinds::AddRegion(*drawing, at(60, square)),
-        kinds::AddWall(*drawing, {.path = at(70, square), .closed = true, .width = 0.5}),
-        kinds::AddPoint(*drawing, {80, 0}),
-        kinds::AddText(*drawing, {.text = "T", .anchor = {90, 0}}),
-        kinds::AddOutline(*drawing, {at(100, square)}, true, {.name = "Section"}),
-    };
-    const std::vector<korvane::Point2> clicks = {{2, 0},  {12, 0}, {22, 0}, {32, 0},
-                                                 {42, 0}, {52, 0}, {62, 0}, {72, 0.25},
-                                                 {80, 0}, {90, 0}, {102, 0}};
+    kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true);
+    Outline({at(10, square)}, false);
+    kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true});
+    kinds::AddText(*drawing, {.text = "T", .anchor = {30, 0}});
+    kinds::AddOutline(*drawing, {at(40, square)}, true, {.name = "Section"});
     const std::vector<GraphicId> before = drawing->Store().TopLevel();
-    for (const korvane::Point2& click : clicks) Pick(click.x, click.y);
-    EXPECT_THAT(Messages(), ElementsAreArray(std::vector<std::string>(refused.size(), kNotValid)));
+    for (double x : {2, 12, 22, 30, 42}) Pick(x, 0);
+    EXPECT_THAT(Messages(), ElementsAreArray(std::vector<std::string>(5, kNotValid)));
     EXPECT_EQ(Session().SectionCount(), 0);
     EXPECT_EQ(drawing->Store().TopLevel(), before);
+}
+
+// Closed, so that only the type can refuse them.
+TEST_F(PickClosedGraphicTest, EveryTypeThatIsNeverABoundaryIsRefused) {
+    const std::vector<std::string> refusedTypes = {
+        "KRV30POINT",  "KRV25DimLin",  "KRV25DimDat",  "KRV25DimAng",    "KRV25DimRad",
+        "KRV25DimDia", "KRV25DimLead", "KR_Multiline", "KRV40CUBE",      "KRV40SPHERE",
+        "KRV40LOFT",   "KRV40EXTRUDE", "KRV40SPIN",    "KRV60ACISSOLID", "SURFACE",
+        "INSERT",      "3DMESH",       "KRV70Region",  "KRV60Wall"};
+    std::vector<korvane::Point2> clicks;
+    auto place = [&](GraphicId id, korvane::Point2 click) {
+        G(id)->SetClosed(korvane::kTrue);
+        clicks.push_back(click);
+    };
+    double x = 0;
+    place(kinds::AddPoint(*drawing, {x, 0}), {x, 0});
+    for (kinds::DimensionKind dimension :
+         {kinds::DimensionKind::Linear, kinds::DimensionKind::Datum, kinds::DimensionKind::Angular,
+          kinds::DimensionKind::Radial, kinds::DimensionKind::Diameter,
+          kinds::DimensionKind::Leader}) {
+        x += 10;
+        std::vector<korvane::Point2> points = {{x, 0}, {x + 4, 0}, {x + 4, 4}, {x, 4}};
+        points.resize(dimension == kinds::DimensionKind::Linear    ? 3
+                      : dimension == kinds::DimensionKind::Angular ? 4
+                                                                   : 2);
+        place(kinds::AddDimension(*drawing, dimension, points), {x, 0});
+    }
+    for (const std::string& type : kinds::PlaceholderTypeNames()) {
+        x += 10;
+        place(kinds::AddPlaceholder(*drawing, type, {{x, 0}, {x + 4, 0}, {x + 4, 4}}, true),
+              {x, 0});
+    }
+    x += 10;
+    place(kinds::AddRegion(*drawing, {{x, 0}, {x + 4, 0}, {x + 4, 4}}), {x, 0});
+    x += 10;
+    place(kinds::AddWall(*drawing,
+                         {.path = {{x, 0}, {x + 4, 0}, {x + 4, 4}}, .closed = true, .width = 1}),
+          {x + 2, 0.5});
+
+    std::vector<std::string> built;
+    for (GraphicId id : drawing->Store().TopLevel()) built.push_back(Record(id)->typeName);
+    ASSERT_THAT(built, ::testing::UnorderedElementsAreArray(refusedTypes));
+    for (const korvane::Point2& click : clicks) Pick(click.x, click.y);
+    EXPECT_THAT(Messages(),
+                ElementsAreArray(std::vector<std::string>(refusedTypes.size(), kNotValid)));
+    EXPECT_EQ(Session().SectionCount(), 0);
 }
 
 TEST_F(PickClosedGraphicTest, ClickingASectionFillOrNothingIsRefused) {

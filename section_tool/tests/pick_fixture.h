@@ -8,6 +8,7 @@
 #include "host/kinds/curves.h"
 #include "host/kinds/double_lines.h"
 #include "host/kinds/int_prop.h"
+#include "host/kinds/kind_codes.h"
 #include "host/kinds/outlines.h"
 #include "host/kinds/placeholders.h"
 #include "host/kinds/regions.h"
