@@ -226,18 +226,21 @@ std::vector<GraphicId> DrawingState::Query(GraphicId owner, const std::string& c
         throw HostError("the query \"" + condition + "\" is not understood; use \"Type=NAME\"");
     }
     const std::string typeName = Trimmed(condition.substr(equals + 1));
+    // Members are kept in creation order, which is ID order: the graphics
+    // found are sorted by ID to give them in the collection's order.
     std::vector<GraphicId> found;
-    const std::vector<GraphicId> members = store_.Members(owner);
-    for (GraphicId id : members) {
-        const GraphicRecord* record = store_.Find(id);
-        if (record == nullptr || !record->IsParametric()) continue;
-        const std::string progId = record->regenProgId;
+    for (const auto& [progId, ids] : store_.ParametricByProgId()) {
         try {
-            if (components_->RegenMethod(progId).description == typeName) found.push_back(id);
+            if (components_->RegenMethod(progId).description != typeName) continue;
         } catch (const HostError& e) {
             components_->Errors().Record(progId, e.what());
+            continue;
+        }
+        for (GraphicId id : ids) {
+            if (store_.Find(id)->parent == owner) found.push_back(id);
         }
     }
+    std::sort(found.begin(), found.end());
     return found;
 }
 

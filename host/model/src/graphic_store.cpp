@@ -43,6 +43,7 @@ GraphicRecord& GraphicStore::Insert(GraphicRecord record) {
     record.id = nextId_++;
     members.push_back(record.id);
     const GraphicId id = record.id;
+    if (record.IsParametric()) parametric_[record.regenProgId].insert(id);
     return records_.emplace(id, std::move(record)).first->second;
 }
 
@@ -64,8 +65,19 @@ std::vector<GraphicId> GraphicStore::Erase(GraphicId id) {
     std::vector<GraphicId> ids = Subtree(id);
     if (ids.empty()) return ids;
     std::vector<GraphicId>& members = MutableMembers(Find(id)->parent);
-    members.erase(std::remove(members.begin(), members.end(), id), members.end());
-    for (GraphicId removed : ids) records_.erase(removed);
+    // The graphics deleted most often (temporary chains, previews, marks)
+    // are the newest, near the end of their collection: search from there.
+    const auto member = std::find(members.rbegin(), members.rend(), id);
+    if (member != members.rend()) members.erase(std::next(member).base());
+    for (GraphicId removed : ids) {
+        const GraphicRecord& record = records_.at(removed);
+        if (record.IsParametric()) {
+            const auto group = parametric_.find(record.regenProgId);
+            group->second.erase(removed);
+            if (group->second.empty()) parametric_.erase(group);
+        }
+        records_.erase(removed);
+    }
     return ids;
 }
 

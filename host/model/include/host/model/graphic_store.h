@@ -2,6 +2,8 @@
 
 #include <cstddef>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "host/model/graphic_record.h"
@@ -26,6 +28,11 @@ class GraphicStore {
     // Every graphic in ascending ID order, children included.
     const std::map<GraphicId, GraphicRecord>& All() const { return records_; }
     std::size_t Size() const { return records_.size(); }
+    // The parametric graphics by regen ProgID, anywhere in the drawing, so
+    // that queries by type cost what they find rather than the drawing.
+    const std::map<std::string, std::set<GraphicId>>& ParametricByProgId() const {
+        return parametric_;
+    }
 
     // True for an ID that was handed out and has since been deleted.
     bool WasDeleted(GraphicId id) const { return id > 0 && id < nextId_ && !Contains(id); }
@@ -44,6 +51,7 @@ class GraphicStore {
     std::vector<GraphicId>& MutableMembers(GraphicId owner);
 
     std::map<GraphicId, GraphicRecord> records_;
+    std::map<std::string, std::set<GraphicId>> parametric_;
     std::vector<GraphicId> topLevel_;
     GraphicId nextId_ = 1;
 };
