@@ -223,6 +223,7 @@ bool Convert(const korvane::GraphicPtr& graphic, Contour& contour) {
 }  // namespace
 
 bool ConvertGraphic(const korvane::GraphicPtr& graphic, Contour& contour) {
+    if (!graphic) return false;
     try {
         Contour made = contour;
         if (Convert(graphic, made)) contour = std::move(made);
