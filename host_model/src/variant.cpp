@@ -27,27 +27,43 @@ Variant Variant::FromBool16(Bool16 value) {
 
 Variant::Type Variant::type() const {
     switch (value_.index()) {
-        case 0: return Type::Empty;
-        case 1: return Type::Int16;
-        case 2: return Type::Int32;
-        case 3: return Type::Double;
-        case 4: return Type::String;
-        case 5: return Type::Bool;
-        case 6: return Type::Record;
-        default: return Type::Array;
+        case 0:
+            return Type::Empty;
+        case 1:
+            return Type::Int16;
+        case 2:
+            return Type::Int32;
+        case 3:
+            return Type::Double;
+        case 4:
+            return Type::String;
+        case 5:
+            return Type::Bool;
+        case 6:
+            return Type::Record;
+        default:
+            return Type::Array;
     }
 }
 
 const char* Variant::TypeName(Type type) {
     switch (type) {
-        case Type::Empty: return "empty";
-        case Type::Int16: return "16-bit integer";
-        case Type::Int32: return "32-bit integer";
-        case Type::Double: return "double";
-        case Type::String: return "string";
-        case Type::Bool: return "boolean";
-        case Type::Record: return "record";
-        case Type::Array: return "array";
+        case Type::Empty:
+            return "empty";
+        case Type::Int16:
+            return "16-bit integer";
+        case Type::Int32:
+            return "32-bit integer";
+        case Type::Double:
+            return "double";
+        case Type::String:
+            return "string";
+        case Type::Bool:
+            return "boolean";
+        case Type::Record:
+            return "record";
+        case Type::Array:
+            return "array";
     }
     return "unknown";
 }
@@ -82,12 +98,18 @@ Int RoundToInteger(double value, const char* target) {
 
 double Variant::AsDouble() const {
     switch (type()) {
-        case Type::Empty: return 0.0;
-        case Type::Int16: return std::get<std::int16_t>(value_);
-        case Type::Int32: return std::get<std::int32_t>(value_);
-        case Type::Double: return std::get<double>(value_);
-        case Type::Bool: return std::get<BoolValue>(value_).value;
-        default: throw ConversionError(type(), "double");
+        case Type::Empty:
+            return 0.0;
+        case Type::Int16:
+            return std::get<std::int16_t>(value_);
+        case Type::Int32:
+            return std::get<std::int32_t>(value_);
+        case Type::Double:
+            return std::get<double>(value_);
+        case Type::Bool:
+            return std::get<BoolValue>(value_).value;
+        default:
+            throw ConversionError(type(), "double");
     }
 }
 
@@ -125,6 +147,24 @@ const std::vector<Variant>& Variant::AsArray() const {
     return std::get<std::vector<Variant>>(value_);
 }
 
+Variant Variant::ConvertedTo(Type target) const {
+    if (IsEmpty() || type() == target) return *this;
+    switch (target) {
+        case Type::Int16:
+            return Variant(AsInt16());
+        case Type::Int32:
+            return Variant(AsInt32());
+        case Type::Double:
+            return Variant(AsDouble());
+        case Type::String:
+            return Variant(AsString());
+        case Type::Bool:
+            return FromBool16(AsBool16());
+        default:
+            return *this;
+    }
+}
+
 namespace {
 
 // Up to 15 significant digits, no trailing zeros, "." as the decimal point
@@ -146,13 +186,20 @@ std::string DoubleToText(double value) {
 
 std::string Variant::ToText() const {
     switch (type()) {
-        case Type::Empty: return "";
-        case Type::Int16: return std::to_string(std::get<std::int16_t>(value_));
-        case Type::Int32: return std::to_string(std::get<std::int32_t>(value_));
-        case Type::Double: return DoubleToText(std::get<double>(value_));
-        case Type::String: return std::get<std::string>(value_);
-        case Type::Bool: return IsTrue(std::get<BoolValue>(value_).value) ? "True" : "False";
-        default: throw ConversionError(type(), "text");
+        case Type::Empty:
+            return "";
+        case Type::Int16:
+            return std::to_string(std::get<std::int16_t>(value_));
+        case Type::Int32:
+            return std::to_string(std::get<std::int32_t>(value_));
+        case Type::Double:
+            return DoubleToText(std::get<double>(value_));
+        case Type::String:
+            return std::get<std::string>(value_);
+        case Type::Bool:
+            return IsTrue(std::get<BoolValue>(value_).value) ? "True" : "False";
+        default:
+            throw ConversionError(type(), "text");
     }
 }
 

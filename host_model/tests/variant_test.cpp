@@ -34,6 +34,17 @@ TEST(Variant, IntegerConversionRoundsHalfToEvenAndRejectsOverflow) {
     EXPECT_THROW(Variant("12").AsDouble(), HostError);
 }
 
+TEST(Variant, ConvertsToScalarTypes) {
+    EXPECT_EQ(Variant(0.3).ConvertedTo(Variant::Type::Int16), Variant(std::int16_t{0}));
+    EXPECT_EQ(Variant(std::int16_t{2}).ConvertedTo(Variant::Type::Double), Variant(2.0));
+    EXPECT_EQ(Variant(1).ConvertedTo(Variant::Type::Bool), Variant::FromBool(true));
+    EXPECT_EQ(Variant(2.5).ConvertedTo(Variant::Type::String), Variant("2.5"));
+    EXPECT_EQ(Variant().ConvertedTo(Variant::Type::Double), Variant());
+    const Record record{"GrTieData", {{"xLoc", 0.5}}};
+    EXPECT_EQ(Variant(record).ConvertedTo(Variant::Type::Record), Variant(record));
+    EXPECT_THROW(Variant("x").ConvertedTo(Variant::Type::Double), HostError);
+}
+
 TEST(Variant, TextUsesFifteenSignificantDigitsAndAPoint) {
     EXPECT_EQ(Variant(29.0 / 2.6).ToText(), "11.1538461538462");
     EXPECT_EQ(Variant(0.3).ToText(), "0.3");

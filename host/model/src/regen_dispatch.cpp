@@ -24,21 +24,7 @@ std::string Describe(const Variant& value) {
 // A declared default keeps the declared type when it converts to it, so that
 // an unwritten property reads with the type its regen method gave it.
 Variant AsDeclaredType(const Variant& value, std::int16_t type) {
-    if (value.IsEmpty() || static_cast<std::int16_t>(value.type()) == type) return value;
-    switch (static_cast<Variant::Type>(type)) {
-        case Variant::Type::Int16:
-            return Variant(value.AsInt16());
-        case Variant::Type::Int32:
-            return Variant(value.AsInt32());
-        case Variant::Type::Double:
-            return Variant(value.AsDouble());
-        case Variant::Type::String:
-            return Variant(value.AsString());
-        case Variant::Type::Bool:
-            return Variant::FromBool16(value.AsBool16());
-        default:
-            return value;
-    }
+    return value.ConvertedTo(static_cast<Variant::Type>(type));
 }
 
 // Clears a graphic's flag when the call it guards ends, if the graphic

@@ -31,23 +31,6 @@ Variant Plain(const Json& value, const std::string& where) {
                        "{\"int16\": 1}");
 }
 
-Variant Converted(const Variant& value, Variant::Type type) {
-    switch (type) {
-        case Variant::Type::Int16:
-            return Variant(value.AsInt16());
-        case Variant::Type::Int32:
-            return Variant(value.AsInt32());
-        case Variant::Type::Double:
-            return Variant(value.AsDouble());
-        case Variant::Type::String:
-            return Variant(value.AsString());
-        case Variant::Type::Bool:
-            return Variant::FromBool16(value.AsBool16());
-        default:
-            return value;
-    }
-}
-
 Variant Typed(const Json& value, const std::string& where) {
     if (value.size() != 1) {
         throw SessionError(where +
@@ -57,9 +40,9 @@ Variant Typed(const Json& value, const std::string& where) {
     const Json& inner = value.begin().value();
     const Variant plain = Plain(inner, where);
     try {
-        if (type == "int16") return Converted(plain, Variant::Type::Int16);
-        if (type == "int32") return Converted(plain, Variant::Type::Int32);
-        if (type == "double") return Converted(plain, Variant::Type::Double);
+        if (type == "int16") return plain.ConvertedTo(Variant::Type::Int16);
+        if (type == "int32") return plain.ConvertedTo(Variant::Type::Int32);
+        if (type == "double") return plain.ConvertedTo(Variant::Type::Double);
         if (type == "string" && inner.is_string()) return plain;
         if (type == "bool" && inner.is_boolean()) return plain;
     } catch (const HostError& e) {
@@ -88,7 +71,7 @@ Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
     }
     if (!declared) return plain;
     try {
-        return Converted(plain, *declared);
+        return plain.ConvertedTo(*declared);
     } catch (const HostError& e) {
         throw SessionError(place + " does not fit its declared type: " + e.what());
     }

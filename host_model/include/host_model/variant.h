@@ -27,7 +27,7 @@ struct Record {
 // with; the type codes are the host's (2 for a 16-bit integer, 5 for a double,
 // ...), the same codes that regen methods declare their properties with.
 class Variant {
-public:
+  public:
     enum class Type : std::int16_t {
         Empty = 0,
         Int16 = 2,
@@ -69,6 +69,10 @@ public:
     std::string AsString() const;
     const korvane::Record& AsRecord() const;
     const std::vector<Variant>& AsArray() const;
+    // The value converted to a scalar type (16/32-bit integer, double,
+    // string, boolean) by the conversions above; other target types, and an
+    // empty value, give the value unchanged.
+    Variant ConvertedTo(Type target) const;
 
     // The host's standard number-to-text conversion: integers in decimal,
     // doubles with up to 15 significant digits and no trailing zeros,
@@ -79,7 +83,7 @@ public:
 
     bool operator==(const Variant& other) const { return value_ == other.value_; }
 
-private:
+  private:
     struct BoolValue {
         Bool16 value;
         bool operator==(const BoolValue&) const = default;
