@@ -43,8 +43,9 @@ Guid Guid::Parse(const std::string& text) {
         return static_cast<std::uint8_t>(HexDigit(hex[2 * i]) * 16 + HexDigit(hex[2 * i + 1]));
     };
     Guid g;
-    g.data1 = static_cast<std::uint32_t>(byte(0)) << 24 | static_cast<std::uint32_t>(byte(1)) << 16 |
-              static_cast<std::uint32_t>(byte(2)) << 8 | byte(3);
+    g.data1 = static_cast<std::uint32_t>(byte(0)) << 24 |
+              static_cast<std::uint32_t>(byte(1)) << 16 | static_cast<std::uint32_t>(byte(2)) << 8 |
+              byte(3);
     g.data2 = static_cast<std::uint16_t>(byte(4) << 8 | byte(5));
     g.data3 = static_cast<std::uint16_t>(byte(6) << 8 | byte(7));
     for (std::size_t i = 0; i < 8; ++i) g.data4[i] = byte(8 + i);
@@ -55,8 +56,12 @@ namespace {
 thread_local std::string errorDescription;
 }
 
-void SetErrorDescription(std::string description) { errorDescription = std::move(description); }
+void SetErrorDescription(std::string description) {
+    errorDescription = std::move(description);
+}
 
-std::string TakeErrorDescription() { return std::exchange(errorDescription, std::string()); }
+std::string TakeErrorDescription() {
+    return std::exchange(errorDescription, std::string());
+}
 
 }  // namespace korvane

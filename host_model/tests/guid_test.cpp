@@ -15,7 +15,8 @@ TEST(Guid, RoundTripsThroughRegistryFormat) {
 }
 
 TEST(Guid, RejectsMalformedText) {
-    for (const char* text : {"", "{}", "6A1E5C30-2B7F-4D1A-9E11-3C5D700A010", "zzzzzzzz-2B7F-4D1A-9E11-3C5D700A0101"}) {
+    for (const char* text : {"", "{}", "6A1E5C30-2B7F-4D1A-9E11-3C5D700A010",
+                             "zzzzzzzz-2B7F-4D1A-9E11-3C5D700A0101"}) {
         EXPECT_THROW(Guid::Parse(text), HostError) << text;
     }
 }

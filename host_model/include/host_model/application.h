@@ -8,7 +8,7 @@ namespace korvane {
 
 // The running host. Every operation may raise HostError.
 class IApplication {
-public:
+  public:
     virtual ~IApplication() = default;
 
     virtual DrawingPtr ActiveDrawing() = 0;
@@ -32,7 +32,7 @@ public:
 // What the host hands a tool in Initialize and Run: an object whose member
 // "Application" is the application.
 class IToolContext {
-public:
+  public:
     virtual ~IToolContext() = default;
     virtual ApplicationPtr Application() = 0;
 };

@@ -38,27 +38,31 @@ inline constexpr HResult kUnexpected = static_cast<HResult>(0x8000FFFFu);
 inline constexpr HResult kNoAggregation = static_cast<HResult>(0x80040110u);
 inline constexpr HResult kClassNotAvailable = static_cast<HResult>(0x80040111u);
 
-constexpr bool Succeeded(HResult result) { return result >= 0; }
-constexpr bool Failed(HResult result) { return result < 0; }
+constexpr bool Succeeded(HResult result) {
+    return result >= 0;
+}
+constexpr bool Failed(HResult result) {
+    return result < 0;
+}
 
 // Every component object starts with these three operations. An object is
 // freed by the module that made it, when its last reference is released.
 class IUnknown {
-public:
+  public:
     static constexpr Guid kIid{0x00000000, 0x0000, 0x0000, {0xC0, 0, 0, 0, 0, 0, 0, 0x46}};
 
     virtual HResult QueryInterface(const Guid& iid, void** object) noexcept = 0;
     virtual std::uint32_t AddRef() noexcept = 0;
     virtual std::uint32_t Release() noexcept = 0;
 
-protected:
+  protected:
     ~IUnknown() = default;
 };
 
 // Owns one reference to a component object.
 template <class T>
 class ComPtr {
-public:
+  public:
     ComPtr() = default;
     ComPtr(std::nullptr_t) {}
     // Takes over a reference the caller already holds (a fresh object or the
@@ -99,7 +103,7 @@ public:
         return ComPtr<U>::Attach(static_cast<U*>(raw));
     }
 
-private:
+  private:
     T* ptr_ = nullptr;
 };
 

@@ -8,7 +8,7 @@ namespace korvane {
 
 // One open drawing. Every operation may raise HostError.
 class IDrawing {
-public:
+  public:
     virtual ~IDrawing() = default;
 
     virtual ApplicationPtr Application() = 0;
@@ -29,7 +29,7 @@ public:
 
 // One step of the host's undo.
 class IUndoRecord {
-public:
+  public:
     virtual ~IUndoRecord() = default;
     virtual void AddGraphic(const GraphicPtr& graphic) = 0;
     virtual void Close() = 0;

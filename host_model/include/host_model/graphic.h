@@ -14,7 +14,7 @@ namespace korvane {
 // One graphic of a drawing. Every operation may raise HostError, in
 // particular on a graphic that has been deleted.
 class IGraphic {
-public:
+  public:
     virtual ~IGraphic() = default;
 
     // Stable, unique in the drawing, never reused.

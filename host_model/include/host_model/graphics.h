@@ -18,7 +18,7 @@ inline constexpr std::int32_t kClearKeepData = 128;
 // An ordered collection of graphics: the drawing's top level, or the
 // children of one graphic. Every operation may raise HostError.
 class IGraphics {
-public:
+  public:
     virtual ~IGraphics() = default;
 
     virtual std::int32_t Count() = 0;
@@ -47,7 +47,7 @@ public:
 // A set of graphics handed out by the host (a query result, a temporary
 // set, the selection).
 class IGraphicSet {
-public:
+  public:
     virtual ~IGraphicSet() = default;
 
     virtual std::int32_t Count() = 0;

@@ -6,7 +6,7 @@ namespace korvane {
 
 // A drawing layer. Components only hand it on to Graphic.SetLayer.
 class ILayer {
-public:
+  public:
     virtual ~ILayer() = default;
     virtual std::string Name() = 0;
 };

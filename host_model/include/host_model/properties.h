@@ -10,7 +10,7 @@ namespace korvane {
 
 // The named properties of a graphic or of a drawing.
 class IProperties {
-public:
+  public:
     virtual ~IProperties() = default;
 
     // The property of that name. Writing to it creates it; reading a
@@ -22,7 +22,7 @@ public:
 };
 
 class IProperty {
-public:
+  public:
     virtual ~IProperty() = default;
 
     virtual std::string Name() = 0;

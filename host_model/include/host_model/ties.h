@@ -12,21 +12,20 @@ namespace korvane {
 // and names the tie server that keeps them consistent; the host keeps a tie
 // in each direction for every tied pair.
 class ITies {
-public:
+  public:
     virtual ~ITies() = default;
 
     // Makes the forward and the reverse tie and calls the server's AddTie.
     // Raises HostError (and leaves no tie) when the server reports an error.
     virtual TiePtr Add(const std::string& tieServerProgId, const GraphicPtr& subject,
-                       const GraphicPtr& subordinate, std::int32_t flags1,
-                       std::int32_t flags2) = 0;
+                       const GraphicPtr& subordinate, std::int32_t flags1, std::int32_t flags2) = 0;
     // The tie from subject to subordinate; raises when there is none.
     virtual TiePtr Item(std::int32_t subjectId, std::int32_t subordinateId) = 0;
     virtual std::int32_t Count() = 0;
 };
 
 class ITie {
-public:
+  public:
     virtual ~ITie() = default;
 
     virtual GraphicPtr Subject() = 0;
@@ -40,7 +39,7 @@ public:
 };
 
 class ITieParameter {
-public:
+  public:
     virtual ~ITieParameter() = default;
     virtual Variant Value() = 0;
     virtual void SetValue(const Variant& value) = 0;
@@ -48,7 +47,7 @@ public:
 
 // What the host hands a tie server in Initialize.
 class ITieMethod {
-public:
+  public:
     virtual ~ITieMethod() = default;
     virtual std::string Name() = 0;
 };

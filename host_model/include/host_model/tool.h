@@ -30,8 +30,9 @@ inline constexpr std::int32_t kRightButton = 2;
 // everything at its own boundary: it returns kOk and its documented result,
 // whatever failed inside.
 class ITool : public IUnknown {
-public:
-    static constexpr Guid kIid{0x6A1E5C30, 0x2B7F, 0x4D1A, {0x9E, 0x11, 0x3C, 0x5D, 0x70, 0x0A, 0x01, 0x01}};
+  public:
+    static constexpr Guid kIid{
+        0x6A1E5C30, 0x2B7F, 0x4D1A, {0x9E, 0x11, 0x3C, 0x5D, 0x70, 0x0A, 0x01, 0x01}};
 
     virtual HResult CopyBitmap(Bool16 large, Bool16 mono, Bool16* result) noexcept = 0;
     // An empty bitmap when there is no picture.
@@ -41,8 +42,8 @@ public:
     virtual HResult Run(const ToolContextPtr& tool) noexcept = 0;
     virtual HResult GetToolInfo(ToolInfo* info, Bool16* result) noexcept = 0;
     virtual HResult Initialize(const ToolContextPtr& tool, Bool16* result) noexcept = 0;
-    virtual HResult UpdateToolStatus(const ToolContextPtr& tool, Bool16* enabled,
-                                     Bool16* checked, Bool16* result) noexcept = 0;
+    virtual HResult UpdateToolStatus(const ToolContextPtr& tool, Bool16* enabled, Bool16* checked,
+                                     Bool16* result) noexcept = 0;
 
     // Host events; each of them normally stops a running tool.
     virtual HResult RunTool(const ToolContextPtr& whichTool) noexcept = 0;
@@ -68,7 +69,7 @@ public:
     // A local-menu item was chosen (0-based).
     virtual HResult DoLMCommand(std::int32_t commandIndex) noexcept = 0;
 
-protected:
+  protected:
     ~ITool() = default;
 };
 

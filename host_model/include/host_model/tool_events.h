@@ -11,7 +11,7 @@ namespace korvane {
 
 // The prompt line and the local (right-click) menu of the running tool.
 class IToolEvents {
-public:
+  public:
     virtual ~IToolEvents() = default;
 
     // The empty text clears the prompt.

@@ -11,7 +11,7 @@ namespace korvane {
 // SetUseWorld(true) and SetUseWorld(false), drawing coordinates otherwise
 // (the two agree in plan drawings).
 class IVertices {
-public:
+  public:
     virtual ~IVertices() = default;
 
     virtual std::int32_t Count() = 0;
@@ -26,7 +26,7 @@ public:
 };
 
 class IVertex {
-public:
+  public:
     virtual ~IVertex() = default;
 
     virtual double X() = 0;

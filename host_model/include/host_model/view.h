@@ -10,7 +10,7 @@ namespace korvane {
 // A window onto a drawing: a world rectangle shown on a screen of pixels.
 // Screen y grows downwards. Every operation may raise HostError.
 class IView {
-public:
+  public:
     virtual ~IView() = default;
 
     virtual DrawingPtr Drawing() = 0;
@@ -40,14 +40,14 @@ public:
 };
 
 class IPickList {
-public:
+  public:
     virtual ~IPickList() = default;
     virtual std::int32_t Count() = 0;
     virtual PickItemPtr Item(std::int32_t index) = 0;
 };
 
 class IPickItem {
-public:
+  public:
     virtual ~IPickItem() = default;
     virtual GraphicPtr Graphic() = 0;
 };
