@@ -27,7 +27,8 @@ void RequireFinite(double value, const std::string& what) {
     }
 }
 
-// Both factors positive and their product representable.
+// Both factors positive and their product a normal number, so that its
+// reciprocal is finite too.
 void RequirePositiveProduct(double a, double b, const std::string& product,
                             const std::string& aName, const std::string& bName,
                             const std::string& where) {
@@ -35,7 +36,7 @@ void RequirePositiveProduct(double a, double b, const std::string& product,
         Refuse("The " + product + " must be greater than zero" + where + "; " + aName + " is " +
                Text(a) + " and " + bName + " is " + Text(b) + ".");
     }
-    if (!std::isfinite(a * b) || a * b == 0) {
+    if (!std::isnormal(a * b)) {
         Refuse("The " + product + " is too large or too small to compute with; " + aName + " is " +
                Text(a) + " and " + bName + " is " + Text(b) + ".");
     }
