@@ -94,7 +94,7 @@ struct TorsionCase {
     std::string name;
     std::vector<Support> supports;
     Sense sense;
-    double leftReaction;   // +x sense
+    double leftReaction;  // +x sense
     double rightReaction;
     Extreme torque;
     double twistAtLoad;
@@ -108,11 +108,26 @@ TEST(Torsion, MomentGoesToTheSupportsFixedAgainstIt) {
     const double a = 30;
     const double b = L - a;
     const std::vector<TorsionCase> cases = {
-        {"bothFixed", {Pin(0), Roller(L)}, Sense::Clockwise, -T * b / L, -T * a / L,
-         {0, T * b / L}, T * b / L * a / kGJ},
-        {"counterclockwise", {Pin(0), Roller(L)}, Sense::Counterclockwise, T * b / L, T * a / L,
-         {0, -T * b / L}, -T * b / L * a / kGJ},
-        {"leftFree", {TorsionFree(Pin(0)), Roller(L)}, Sense::Clockwise, 0, -T, {a, -T},
+        {"bothFixed",
+         {Pin(0), Roller(L)},
+         Sense::Clockwise,
+         -T * b / L,
+         -T * a / L,
+         {0, T * b / L},
+         T * b / L * a / kGJ},
+        {"counterclockwise",
+         {Pin(0), Roller(L)},
+         Sense::Counterclockwise,
+         T * b / L,
+         T * a / L,
+         {0, -T * b / L},
+         -T * b / L * a / kGJ},
+        {"leftFree",
+         {TorsionFree(Pin(0)), Roller(L)},
+         Sense::Clockwise,
+         0,
+         -T,
+         {a, -T},
          T * b / kGJ},
     };
     for (const TorsionCase& c : cases) {
@@ -187,14 +202,13 @@ TEST(ShortPieces, LoadsNearSupportsAndShortOverhangsKeepTheirPrecision) {
 // and a pin the clamp alone takes the moment.
 TEST(CoincidentSupports, ShareTheReactionOfTheirPoint) {
     const double P = 1000;
-    const BeamResults pins = Solved(
-        SteelBeam(L, {Pin(0), Pin(0), Roller(L)}, {Load::PointForce(L / 2, P)}));
+    const BeamResults pins =
+        Solved(SteelBeam(L, {Pin(0), Pin(0), Roller(L)}, {Load::PointForce(L / 2, P)}));
     EXPECT_NEAR(pins.reactions[0].force, P / 4, kRelative * P);
     EXPECT_NEAR(pins.reactions[1].force, P / 4, kRelative * P);
     EXPECT_NEAR(pins.reactions[2].force, P / 2, kRelative * P);
 
-    const BeamResults clamp =
-        Solved(SteelBeam(L, {Pin(0), Clamp(0)}, {Load::PointForce(L, P)}));
+    const BeamResults clamp = Solved(SteelBeam(L, {Pin(0), Clamp(0)}, {Load::PointForce(L, P)}));
     EXPECT_NEAR(clamp.reactions[0].force + clamp.reactions[1].force, P, kRelative * P);
     EXPECT_EQ(clamp.reactions[0].moment, 0);
     EXPECT_NEAR(clamp.reactions[1].moment, P * L, kRelative * P * L);
@@ -203,8 +217,7 @@ TEST(CoincidentSupports, ShareTheReactionOfTheirPoint) {
 // Along the beam, a jump is read on its right except at the beam's end.
 TEST(Results, AreReadJustRightOfAJumpAndOnlyOnTheBeam) {
     const double P = 1000;
-    const BeamResults r =
-        Solved(SteelBeam(L, {Pin(0), Roller(L)}, {Load::PointForce(L / 2, P)}));
+    const BeamResults r = Solved(SteelBeam(L, {Pin(0), Roller(L)}, {Load::PointForce(L / 2, P)}));
     EXPECT_NEAR(r.At(0).shear, P / 2, kRelative * P);
     EXPECT_NEAR(r.At(L / 2).shear, -P / 2, kRelative * P);
     EXPECT_NEAR(r.At(L).shear, -P / 2, kRelative * P);

@@ -16,11 +16,11 @@ namespace korvane::host::world::analysis {
 namespace {
 
 using testing::Clamp;
+using ::testing::HasSubstr;
 using testing::Pin;
 using testing::Roller;
 using testing::SteelBeam;
 using testing::TorsionFree;
-using ::testing::HasSubstr;
 
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
@@ -54,11 +54,16 @@ std::vector<Refused> Table() {
          "its one support (x = 30) is a pin or roller"},
         {"SingleRoller", [](BeamModel& m) { m.supports = {Roller(100)}; }, mechanism,
          "its one support (x = 100) is a pin or roller"},
-        {"SupportsAllAtOnePoint", [](BeamModel& m) { m.supports = {Pin(40), Roller(40)}; },
+        {"SupportsAllAtOnePoint",
+         [](BeamModel& m) {
+             m.supports = {Pin(40), Roller(40)};
+         },
          mechanism, "all its supports sit at one point (x = 40)"},
         {"SupportsWithinTheTolerance",
-         [](BeamModel& m) { m.supports = {Pin(40), Roller(40 + 1e-8)}; }, mechanism,
-         "all its supports sit at one point"},
+         [](BeamModel& m) {
+             m.supports = {Pin(40), Roller(40 + 1e-8)};
+         },
+         mechanism, "all its supports sit at one point"},
         {"TorsionWithEverySupportFree",
          [](BeamModel& m) {
              for (Support& s : m.supports) {
