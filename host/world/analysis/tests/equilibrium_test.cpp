@@ -136,7 +136,9 @@ TEST_P(RandomBeams, SatisfyEquilibriumSupportsContinuityAndTheirExtremes) {
         const BeamResponse right = r.segments[k + 1].At(x);
         EXPECT_NEAR(left.deflection, right.deflection, tight * deflectionScale) << "at " << x;
         EXPECT_NEAR(left.rotation, right.rotation, tight * rotationScale) << "at " << x;
-        EXPECT_NEAR(left.twist, right.twist, tight * std::abs(r.torque.value) * model.length / testing::kGJ + 1e-300) << "at " << x;
+        EXPECT_NEAR(left.twist, right.twist,
+                    tight * std::abs(r.torque.value) * model.length / testing::kGJ + 1e-300)
+            << "at " << x;
     }
 
     // Dense sampling never beats the exact extremes.
