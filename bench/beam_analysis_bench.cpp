@@ -31,7 +31,7 @@ BeamModel ContinuousBeam(std::int64_t supports) {
     model.selfWeight = 2.5;
     for (std::int64_t k = 0; k < supports; ++k) {
         // A clamp every tenth support, the others pins and rollers.
-        const SupportKind kind = k % 10 == 0   ? SupportKind::Clamp
+        const SupportKind kind = k % 10 == 0  ? SupportKind::Clamp
                                  : k % 2 == 0 ? SupportKind::Pin
                                               : SupportKind::Roller;
         model.supports.push_back({span * static_cast<double>(k), kind, true});
