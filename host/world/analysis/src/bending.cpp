@@ -161,8 +161,9 @@ Eigen::VectorXd SolveOrRefuse(const SparseMatrix& stiffness, const Eigen::Vector
     bool singular = solver.info() != Eigen::Success;
     if (!singular) {
         const Eigen::VectorXd pivots = solver.vectorD();
+        const Eigen::VectorXd diagonal = stiffness.diagonal();
         for (Eigen::Index k = 0; k < pivots.size(); ++k) {
-            singular = singular || !(pivots[k] > kPivotTolerance * stiffness.coeff(k, k));
+            singular = singular || !(pivots[k] > kPivotTolerance * diagonal[k]);
         }
     }
     if (singular) {
@@ -172,67 +173,88 @@ Eigen::VectorXd SolveOrRefuse(const SparseMatrix& stiffness, const Eigen::Vector
     return solver.solve(loads);
 }
 
-}  // namespace
+// The stiffness nodes and what acts on them.
+struct Nodes {
+    std::vector<std::size_t> stations;  // the station of each node, in order
+    // Per element (node m to m + 1): its fixed-end forces.
+    std::vector<EndForces> fixedEnds;
+    // Per node: the forces that the elements and overhangs take from it,
+    // upward and counterclockwise; first for the loads alone, then with what
+    // the rotations add.
+    std::vector<double> force;
+    std::vector<double> moment;
+    std::vector<double> rotation;
+    BeamState leftOverhangStart;  // just right of station 0, for a zero rotation
+    BeamState leftOverhangEnd;    // just left of the first node, from that start
+    BeamState rightOverhangStart;
+};
 
-void SolveBending(const BeamLayout& layout, double bendingStiffness, std::vector<Segment>& segments,
-                  std::vector<StationReaction>& reactions) {
-    const double ei = bendingStiffness;
+double ElementLength(const BeamLayout& layout, const Nodes& nodes, std::size_t m) {
+    return layout.stations[nodes.stations[m + 1]].x - layout.stations[nodes.stations[m]].x;
+}
+
+// The nodes with what the loads alone put on them: the fixed-end forces of
+// the elements and the resultants of the overhangs.
+Nodes LoadNodes(const BeamLayout& layout, double ei) {
     const std::vector<Station>& stations = layout.stations;
-    const std::size_t last = stations.size() - 1;
-
-    std::vector<std::size_t> nodes;
+    Nodes nodes;
     for (std::size_t k = 0; k < stations.size(); ++k) {
         if (stations[k].holdsDeflection) {
-            nodes.push_back(k);
+            nodes.stations.push_back(k);
         }
     }
-    RefuseMechanism(layout, nodes);
+    RefuseMechanism(layout, nodes.stations);
+    const std::size_t count = nodes.stations.size();
+    nodes.fixedEnds.resize(count - 1);
+    nodes.force.assign(count, 0);
+    nodes.moment.assign(count, 0);
+    nodes.rotation.assign(count, 0);
+    for (std::size_t m = 0; m + 1 < count; ++m) {
+        const EndForces& ends = nodes.fixedEnds[m] =
+            FixedEndForces(layout, nodes.stations[m], nodes.stations[m + 1]);
+        nodes.force[m] += ends.forceStart;
+        nodes.moment[m] += ends.momentStart;
+        nodes.force[m + 1] += ends.forceEnd;
+        nodes.moment[m + 1] += ends.momentEnd;
+    }
+    if (nodes.stations.front() > 0) {
+        nodes.leftOverhangStart = {-stations[0].force, -stations[0].moment, 0, 0};
+        nodes.leftOverhangEnd =
+            Walk(layout, 0, nodes.stations.front(), nodes.leftOverhangStart, ei, nullptr);
+        nodes.force.front() -= nodes.leftOverhangEnd.shear;
+        nodes.moment.front() += nodes.leftOverhangEnd.moment;
+    }
+    if (nodes.stations.back() < stations.size() - 1) {
+        nodes.rightOverhangStart = RightOverhangStart(layout, nodes.stations.back());
+        nodes.force.back() += nodes.rightOverhangStart.shear;
+        nodes.moment.back() -= nodes.rightOverhangStart.moment;
+    }
+    return nodes;
+}
 
-    // Equation of each node's rotation; -1 where a clamp holds it.
-    std::vector<int> equation(nodes.size(), -1);
+// The rotations of the nodes that are not clamped, from their moment
+// balance: each element adds EI/h·[4 2; 2 4] to its two end rotations.
+void SolveRotations(const BeamLayout& layout, double ei, Nodes& nodes) {
+    const std::size_t count = nodes.stations.size();
+    std::vector<int> equation(count, -1);  // -1 where a clamp holds the rotation
     int equations = 0;
-    for (std::size_t m = 0; m < nodes.size(); ++m) {
-        if (!stations[nodes[m]].holdsRotation) {
+    for (std::size_t m = 0; m < count; ++m) {
+        if (!layout.stations[nodes.stations[m]].holdsRotation) {
             equation[m] = equations++;
         }
     }
-
-    // What the elements' loads and the overhangs put on each node, before the
-    // rotations are known.
-    std::vector<EndForces> fixedEnds(nodes.size() - 1);
-    std::vector<double> nodeForce(nodes.size(), 0);
-    std::vector<double> nodeMoment(nodes.size(), 0);
-    for (std::size_t m = 0; m + 1 < nodes.size(); ++m) {
-        fixedEnds[m] = FixedEndForces(layout, nodes[m], nodes[m + 1]);
-        nodeForce[m] += fixedEnds[m].forceStart;
-        nodeMoment[m] += fixedEnds[m].momentStart;
-        nodeForce[m + 1] += fixedEnds[m].forceEnd;
-        nodeMoment[m + 1] += fixedEnds[m].momentEnd;
+    if (equations == 0) {
+        return;
     }
-    const BeamState leftOverhang{-stations[0].force, -stations[0].moment, 0, 0};
-    BeamState leftOverhangEnd;
-    if (nodes.front() > 0) {
-        leftOverhangEnd = Walk(layout, 0, nodes.front(), leftOverhang, ei, nullptr);
-        nodeForce.front() -= leftOverhangEnd.shear;
-        nodeMoment.front() += leftOverhangEnd.moment;
-    }
-    BeamState rightOverhang;
-    if (nodes.back() < last) {
-        rightOverhang = RightOverhangStart(layout, nodes.back());
-        nodeForce.back() += rightOverhang.shear;
-        nodeMoment.back() -= rightOverhang.moment;
-    }
-
-    // Each element adds EI/h·[4 2; 2 4] to its two end rotations.
-    std::vector<Eigen::Triplet<double>> entries;
-    Eigen::VectorXd loads = Eigen::VectorXd::Zero(equations);
-    for (std::size_t m = 0; m < nodes.size(); ++m) {
+    Eigen::VectorXd loads(equations);
+    for (std::size_t m = 0; m < count; ++m) {
         if (equation[m] >= 0) {
-            loads[equation[m]] = stations[nodes[m]].moment - nodeMoment[m];
+            loads[equation[m]] = layout.stations[nodes.stations[m]].moment - nodes.moment[m];
         }
     }
-    for (std::size_t m = 0; m + 1 < nodes.size(); ++m) {
-        const double k = ei / (stations[nodes[m + 1]].x - stations[nodes[m]].x);
+    std::vector<Eigen::Triplet<double>> entries;
+    for (std::size_t m = 0; m + 1 < count; ++m) {
+        const double k = ei / ElementLength(layout, nodes, m);
         const int a = equation[m];
         const int b = equation[m + 1];
         if (a >= 0) {
@@ -246,48 +268,60 @@ void SolveBending(const BeamLayout& layout, double bendingStiffness, std::vector
             entries.emplace_back(b, a, 2 * k);
         }
     }
-    std::vector<double> rotation(nodes.size(), 0);
-    if (equations > 0) {
-        SparseMatrix stiffness(equations, equations);
-        stiffness.setFromTriplets(entries.begin(), entries.end());
-        const Eigen::VectorXd solved = SolveOrRefuse(stiffness, loads);
-        for (std::size_t m = 0; m < nodes.size(); ++m) {
-            if (equation[m] >= 0) {
-                rotation[m] = solved[equation[m]];
-            }
+    SparseMatrix stiffness(equations, equations);
+    stiffness.setFromTriplets(entries.begin(), entries.end());
+    const Eigen::VectorXd solved = SolveOrRefuse(stiffness, loads);
+    for (std::size_t m = 0; m < count; ++m) {
+        if (equation[m] >= 0) {
+            nodes.rotation[m] = solved[equation[m]];
         }
     }
+}
 
-    // The elements' end forces add what the rotations make to the fixed-end
-    // forces; each element's segments follow from its start.
-    for (std::size_t m = 0; m + 1 < nodes.size(); ++m) {
-        const double h = stations[nodes[m + 1]].x - stations[nodes[m]].x;
+}  // namespace
+
+void SolveBending(const BeamLayout& layout, double bendingStiffness, std::vector<Segment>& segments,
+                  std::vector<StationReaction>& reactions) {
+    const double ei = bendingStiffness;
+    Nodes nodes = LoadNodes(layout, ei);
+    SolveRotations(layout, ei, nodes);
+    const std::vector<double>& rotation = nodes.rotation;
+
+    // Each element's end forces are its fixed-end forces plus what the
+    // rotations make; its segments follow from its start.
+    for (std::size_t m = 0; m + 1 < nodes.stations.size(); ++m) {
+        const double h = ElementLength(layout, nodes, m);
         const double shear = 6 * ei / (h * h) * (rotation[m] + rotation[m + 1]);
         const double momentStart = ei / h * (4 * rotation[m] + 2 * rotation[m + 1]);
-        nodeForce[m] += shear;
-        nodeMoment[m] += momentStart;
-        nodeForce[m + 1] -= shear;
-        nodeMoment[m + 1] += ei / h * (2 * rotation[m] + 4 * rotation[m + 1]);
-        const BeamState start{fixedEnds[m].forceStart + shear,
-                              -(fixedEnds[m].momentStart + momentStart), rotation[m], 0};
-        Walk(layout, nodes[m], nodes[m + 1], start, ei, &segments);
+        nodes.force[m] += shear;
+        nodes.moment[m] += momentStart;
+        nodes.force[m + 1] -= shear;
+        nodes.moment[m + 1] += ei / h * (2 * rotation[m] + 4 * rotation[m + 1]);
+        const BeamState start{nodes.fixedEnds[m].forceStart + shear,
+                              -(nodes.fixedEnds[m].momentStart + momentStart), rotation[m], 0};
+        Walk(layout, nodes.stations[m], nodes.stations[m + 1], start, ei, &segments);
     }
-    if (nodes.front() > 0) {
+    const std::size_t first = nodes.stations.front();
+    if (first > 0) {
         // The free end turns and moves so that the overhang meets its node
         // level and at the node's rotation.
-        BeamState start = leftOverhang;
-        start.rotation = rotation.front() - leftOverhangEnd.rotation;
-        start.deflection = -leftOverhangEnd.deflection - start.rotation * stations[nodes.front()].x;
-        Walk(layout, 0, nodes.front(), start, ei, &segments);
+        BeamState start = nodes.leftOverhangStart;
+        start.rotation = rotation.front() - nodes.leftOverhangEnd.rotation;
+        start.deflection =
+            -nodes.leftOverhangEnd.deflection - start.rotation * layout.stations[first].x;
+        Walk(layout, 0, first, start, ei, &segments);
     }
-    if (nodes.back() < last) {
-        rightOverhang.rotation = rotation.back();
-        Walk(layout, nodes.back(), last, rightOverhang, ei, &segments);
+    const std::size_t last = nodes.stations.back();
+    if (last < layout.stations.size() - 1) {
+        BeamState start = nodes.rightOverhangStart;
+        start.rotation = rotation.back();
+        Walk(layout, last, layout.stations.size() - 1, start, ei, &segments);
     }
-    for (std::size_t m = 0; m < nodes.size(); ++m) {
-        const Station& station = stations[nodes[m]];
-        reactions[nodes[m]].force = station.force + nodeForce[m];
-        reactions[nodes[m]].moment = station.holdsRotation ? nodeMoment[m] - station.moment : 0;
+    for (std::size_t m = 0; m < nodes.stations.size(); ++m) {
+        const Station& station = layout.stations[nodes.stations[m]];
+        StationReaction& reaction = reactions[nodes.stations[m]];
+        reaction.force = station.force + nodes.force[m];
+        reaction.moment = station.holdsRotation ? nodes.moment[m] - station.moment : 0;
     }
 }
 

@@ -21,9 +21,12 @@ std::string Text(double value) {
     throw Refusal(AnalysisStatus::InvalidModel, reason);
 }
 
-void RequireFinite(double value, const std::string& what) {
+// `what` names the value; it is a callable so that the name is only put
+// together for a refusal.
+template <typename Name>
+void RequireFinite(double value, const Name& what) {
     if (!std::isfinite(value)) {
-        Refuse(what + " is not a finite number.");
+        Refuse(std::string(what()) + " is not a finite number.");
     }
 }
 
@@ -42,10 +45,12 @@ void RequirePositiveProduct(double a, double b, const std::string& product,
     }
 }
 
-void RequireOnBeam(double position, double length, const std::string& what) {
+template <typename Name>
+void RequireOnBeam(double position, double length, const Name& what) {
     const double tolerance = PositionTolerance(length);
     if (position < -tolerance || position > length + tolerance) {
-        Refuse(what + ", at " + Text(position) + "; the beam runs from 0 to " + Text(length) + ".");
+        Refuse(what() + ", at " + Text(position) + "; the beam runs from 0 to " + Text(length) +
+               ".");
     }
 }
 
@@ -69,24 +74,27 @@ bool CarriesTorsion(const BeamModel& model) {
 }
 
 void ValidateModel(const BeamModel& model) {
-    RequireFinite(model.length, "The beam length");
-    RequireFinite(model.E, "E");
-    RequireFinite(model.Jz, "Jz");
-    RequireFinite(model.Z, "Z");
-    RequireFinite(model.G, "G");
-    RequireFinite(model.Jp, "Jp");
-    RequireFinite(model.Zp, "Zp");
-    RequireFinite(model.selfWeight, "The self-weight");
+    const auto named = [](const char* name) { return [name] { return name; }; };
+    RequireFinite(model.length, named("The beam length"));
+    RequireFinite(model.E, named("E"));
+    RequireFinite(model.Jz, named("Jz"));
+    RequireFinite(model.Z, named("Z"));
+    RequireFinite(model.G, named("G"));
+    RequireFinite(model.Jp, named("Jp"));
+    RequireFinite(model.Zp, named("Zp"));
+    RequireFinite(model.selfWeight, named("The self-weight"));
     for (std::size_t k = 0; k < model.supports.size(); ++k) {
-        RequireFinite(model.supports[k].position, Numbered("Support", k) + "'s position");
+        RequireFinite(model.supports[k].position,
+                      [k] { return Numbered("Support", k) + "'s position"; });
     }
     for (std::size_t k = 0; k < model.loads.size(); ++k) {
         const Load& load = model.loads[k];
-        RequireFinite(load.position, Numbered("Load", k) + "'s position");
-        RequireFinite(load.value, Numbered("Load", k) + "'s value");
+        RequireFinite(load.position, [k] { return Numbered("Load", k) + "'s position"; });
+        RequireFinite(load.value, [k] { return Numbered("Load", k) + "'s value"; });
         if (load.kind == LoadKind::Distributed) {
-            RequireFinite(load.endPosition, Numbered("Load", k) + "'s end position");
-            RequireFinite(load.endValue, Numbered("Load", k) + "'s end value");
+            RequireFinite(load.endPosition,
+                          [k] { return Numbered("Load", k) + "'s end position"; });
+            RequireFinite(load.endValue, [k] { return Numbered("Load", k) + "'s end value"; });
         }
     }
 
@@ -99,14 +107,15 @@ void ValidateModel(const BeamModel& model) {
     }
     for (std::size_t k = 0; k < model.supports.size(); ++k) {
         RequireOnBeam(model.supports[k].position, model.length,
-                      Numbered("Support", k) + " lies off the beam");
+                      [k] { return Numbered("Support", k) + " lies off the beam"; });
     }
     for (std::size_t k = 0; k < model.loads.size(); ++k) {
         const Load& load = model.loads[k];
-        RequireOnBeam(load.position, model.length, Numbered("Load", k) + " lies off the beam");
+        RequireOnBeam(load.position, model.length,
+                      [k] { return Numbered("Load", k) + " lies off the beam"; });
         if (load.kind == LoadKind::Distributed) {
             RequireOnBeam(load.endPosition, model.length,
-                          Numbered("Load", k) + " ends off the beam");
+                          [k] { return Numbered("Load", k) + " ends off the beam"; });
         }
     }
 
