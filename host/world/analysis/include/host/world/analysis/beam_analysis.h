@@ -31,13 +31,14 @@ struct BeamAnalysis {
 
 // Analyses a continuous Euler–Bernoulli beam on its supports: bending under
 // the forces, distributed loads, moments and self-weight, and torsion under
-// the torsion moments. Never throws for any model and never returns a value
-// that is not finite; a model it cannot solve comes back refused with its
-// reason.
+// the torsion moments. Throws nothing but std::bad_alloc and never returns a
+// value that is not finite; a model it cannot solve comes back refused with
+// its reason.
 //
 // Positions closer together than one part in 10^9 of the beam's length are
 // one point, and a support or load at most that far outside the beam is on
-// its end. A torsion moment of 0 counts as no torsion load.
+// its end. A distributed load whose ends are one point carries nothing; a
+// torsion moment of 0 counts as no torsion load.
 BeamAnalysis AnalyzeBeam(const BeamModel& model);
 
 }  // namespace korvane::host::world::analysis
