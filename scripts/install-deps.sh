@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  nlohmann-json3-dev libboost-dev libcairo2-dev
+  nlohmann-json3-dev libboost-dev libcairo2-dev libeigen3-dev
   clang-format clang-tidy
 )
 
