@@ -7,13 +7,11 @@
 #include "host_model/properties.h"
 #include "host_model/tool_events.h"
 #include "host_model/view.h"
-#include "platform/com/server/error_boundary.h"
-#include "platform_ui/clipboard.h"
+#include "platform/kit/dropped_failure.h"
 #include "platform_ui/clock.h"
 #include "vantric/section_list.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_tool_error.h"
-#include "vantric/tool_pictures.h"
 #include "vantric/tool_prompts.h"
 
 namespace vantric {
@@ -23,20 +21,7 @@ using korvane::HResult;
 using korvane::kFalse;
 using korvane::kTrue;
 using korvane::platform::CallIgnoringErrors;
-
-namespace {
-
-// One step of a longer operation whose failure must not stop the steps
-// after it.
-template <class Body>
-void Attempt(Body&& body) noexcept {
-    try {
-        body();
-    } catch (...) {
-    }
-}
-
-}  // namespace
+using korvane::platform::SkipOnFailure;
 
 BeamParameters::BeamParameters() {
     session_.sectionShown = [this] {
@@ -46,32 +31,13 @@ BeamParameters::BeamParameters() {
 
 BeamParameters::~BeamParameters() = default;
 
-HResult BeamParameters::CopyBitmap(Bool16 large, Bool16 /*mono*/, Bool16* result) noexcept {
-    *result = kFalse;
-    return CallIgnoringErrors([&] {
-        korvane::ui::PutBitmapOnClipboard(ButtonPicture(korvane::IsTrue(large)));
-        *result = kTrue;
-    });
-}
-
-HResult BeamParameters::GetPicture(Bool16 large, Bool16 /*mono*/,
-                                   korvane::Bitmap* picture) noexcept {
-    *picture = {};
-    return CallIgnoringErrors([&] { *picture = ButtonPicture(korvane::IsTrue(large)); });
-}
-
-HResult BeamParameters::GetLMPicture(korvane::Bitmap* picture) noexcept {
-    *picture = {};
-    return CallIgnoringErrors([&] { *picture = LocalMenuPicture(); });
-}
-
 HResult BeamParameters::Description(std::string* description) noexcept {
-    return CallIgnoringErrors([&] { *description = "Quillora"; });
+    return CallIgnoringErrors("Description", [&] { *description = "Quillora"; });
 }
 
 HResult BeamParameters::GetToolInfo(korvane::ToolInfo* info, Bool16* result) noexcept {
     *result = kTrue;
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("GetToolInfo", [&] {
         info->commandNames = {"AddOns|Special Tools|Analyze|Beam Geometric Parameters"};
         info->menuCaptions = {{"&Beam Geometric Parameters"}, {"Special Tools"}};
         info->statusPrompts = {""};
@@ -81,128 +47,76 @@ HResult BeamParameters::GetToolInfo(korvane::ToolInfo* info, Bool16* result) noe
     });
 }
 
-HResult BeamParameters::Initialize(const korvane::ToolContextPtr& tool, Bool16* result) noexcept {
-    *result = kTrue;
-    return CallIgnoringErrors([&] {
-        eventCookie_ = -1;
+// Whatever fails, the tool ends up stopped rather than half started.
+HResult BeamParameters::Run(const korvane::ToolContextPtr& tool) noexcept {
+    if (!SkipOnFailure("Run", [&] { StartOrStop(tool); })) StopTool();
+    return korvane::kOk;
+}
+
+void BeamParameters::StartOrStop(const korvane::ToolContextPtr& tool) {
+    axisState_ = kAxisComplete;
+    session_.ResetUserAxis();
+    if (!application_) {
         application_ = tool->Application();
         toolEvents_ = application_->ToolEvents();
-    });
+    }
+    const korvane::DrawingPtr drawing = application_->ActiveDrawing();
+    const korvane::GraphicSetPtr selection = drawing->Selection();
+    const std::int32_t selected = selection->Count();
+    for (std::int32_t i = 0; i < selected; ++i) selection->Remove(0)->Draw(nullptr);
+
+    // Emptying the list would leave the marks of this run in the drawing
+    // with nothing left that could delete them: they go first, as when the
+    // tool stops.
+    if (Active()) {
+        axisLine_.Erase();
+        EraseAllSectionMarks(session_);
+    }
+    session_.sections.clear();
+    session_.allSectionsMarker.reset();
+    application_->Idle(0);
+
+    if (!Active()) {
+        eventCookie_ = application_->AddEventSink(this, kEventMask);
+        menu_.Build(session_.SectionCount());
+        ShowMenu();
+        Prompt(kPromptPickGraphic);
+    } else {
+        application_->RemoveEventSink(eventCookie_);
+        RemoveMenu();
+        eventCookie_ = -1;
+        ClearPrompt(*toolEvents_);
+        session_.DropHostReferences();
+    }
 }
 
-HResult BeamParameters::UpdateToolStatus(const korvane::ToolContextPtr& /*tool*/, Bool16* enabled,
-                                         Bool16* checked, Bool16* result) noexcept {
-    *enabled = kTrue;
-    *checked = korvane::ToBool16(Active());
-    *result = kTrue;
-    return korvane::kOk;
-}
-
-HResult BeamParameters::Run(const korvane::ToolContextPtr& tool) noexcept {
-    return CallIgnoringErrors([&] {
-        try {
-            axisState_ = kAxisComplete;
-            session_.ResetUserAxis();
-            if (!application_) {
-                application_ = tool->Application();
-                toolEvents_ = application_->ToolEvents();
-            }
-            const korvane::DrawingPtr drawing = application_->ActiveDrawing();
-            const korvane::GraphicSetPtr selection = drawing->Selection();
-            const std::int32_t selected = selection->Count();
-            for (std::int32_t i = 0; i < selected; ++i) selection->Remove(0)->Draw(nullptr);
-
-            // Emptying the list would leave the marks of this run in the
-            // drawing with nothing left that could delete them: they go first,
-            // as when the tool stops.
-            if (Active()) {
-                axisLine_.Erase();
-                EraseAllSectionMarks(session_);
-            }
-            session_.sections.clear();
-            session_.allSectionsMarker.reset();
-            application_->Idle(0);
-
-            if (!Active()) {
-                eventCookie_ = application_->AddEventSink(this, kEventMask);
-                menu_.Build(session_.SectionCount());
-                ShowMenu();
-                Prompt(kPromptPickGraphic);
-            } else {
-                application_->RemoveEventSink(eventCookie_);
-                RemoveMenu();
-                eventCookie_ = -1;
-                ClearPrompt(*toolEvents_);
-                session_.DropHostReferences();
-            }
-        } catch (...) {
-            StopTool();
-        }
-    });
-}
-
-HResult BeamParameters::RunTool(const korvane::ToolContextPtr& /*whichTool*/) noexcept {
+void BeamParameters::Stop(korvane::platform::ToolStop /*why*/) {
     StopTool();
-    return korvane::kOk;
 }
 
-HResult BeamParameters::BeforeExit(const korvane::ApplicationPtr& /*application*/,
-                                   Bool16* /*cancel*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingNew(const korvane::DrawingPtr& /*drawing*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingOpen(const korvane::DrawingPtr& /*drawing*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingActivate(const korvane::DrawingPtr& /*drawing*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingDeactivate(const korvane::DrawingPtr& /*drawing*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingBeforeClose(const korvane::DrawingPtr& /*drawing*/) noexcept {
-    StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::DrawingBeforeSave(const korvane::DrawingPtr& /*drawing*/, Bool16 /*saveAs*/,
-                                          Bool16* /*cancel*/) noexcept {
-    StopTool();
-    return korvane::kOk;
+korvane::Point2 BeamParameters::TakeClick(const korvane::DrawingPtr& drawing,
+                                          const korvane::ViewPtr& view, double x, double y) {
+    if (!drawing || !view) throw SectionToolError("a click needs a drawing and a view");
+    session_.drawing = drawing;
+    session_.graphics = drawing->Graphics();
+    session_.view = view;
+    const korvane::Point2 world = view->ScreenToWorld(x, y);
+    session_.tileMode = drawing->Properties()->Item("TileMode")->Value().AsInt32();
+    // Without a layer the marks stay on the host's default one.
+    session_.activeLayer.reset();
+    SkipOnFailure("read the active layer", [&] { session_.activeLayer = drawing->ActiveLayer(); });
+    SkipOnFailure("read the clock",
+                  [&] { session_.pickStartTime = korvane::ui::SecondsSinceMidnight(); });
+    return world;
 }
 
 HResult BeamParameters::MouseDown(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view,
                                   std::int32_t /*window*/, std::int32_t button,
                                   std::int32_t /*shift*/, double x, double y,
                                   Bool16* cancel) noexcept {
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("MouseDown", [&] {
         korvane::Point2 world;
-        try {
-            if (!drawing || !view) throw SectionToolError("a click needs a drawing and a view");
-            session_.drawing = drawing;
-            session_.graphics = drawing->Graphics();
-            session_.view = view;
-            world = view->ScreenToWorld(x, y);
-            session_.tileMode = drawing->Properties()->Item("TileMode")->Value().AsInt32();
-            try {
-                session_.activeLayer = drawing->ActiveLayer();
-            } catch (...) {
-                session_.activeLayer.reset();
-            }
-            Attempt([&] { session_.pickStartTime = korvane::ui::SecondsSinceMidnight(); });
-        } catch (...) {
+        if (!SkipOnFailure("take the click", [&] { world = TakeClick(drawing, view, x, y); })) {
             StopTool();
             return;
         }
@@ -213,12 +127,12 @@ HResult BeamParameters::MouseDown(const korvane::DrawingPtr& drawing, const korv
         }
         if (!Active()) return;
         *cancel = kTrue;
-        Attempt([&] { ClearPrompt(*toolEvents_); });
+        SkipOnFailure("clear the prompt", [&] { ClearPrompt(*toolEvents_); });
 
         if (!menu_.RelativeAxisOn()) {
             session_.ResetUserAxis();
             PickAt(world.x, world.y);
-            Attempt([&] { PromptPickMode(); });
+            SkipOnFailure("prompt for the next pick", [&] { PromptPickMode(); });
             return;
         }
         AxisClick(*view, world.x, world.y);
@@ -230,24 +144,26 @@ void BeamParameters::AxisClick(korvane::IView& view, double wx, double wy) {
     switch (axisState_) {
         case kAxisFirstPoint:
             axisState_ = kAxisSecondPoint;
-            Attempt([&] {
+            SkipOnFailure("take the first axis point", [&] {
                 const korvane::Point3 p = view.ScreenToWorld3D(wx, wy, 0);
                 axis.x1 = p.x;
                 axis.y1 = p.y;
             });
-            Attempt([&] { axisLine_.Start(session_.Graphics(), axis.x1, axis.y1); });
-            Attempt([&] { Prompt(kPromptSecondAxisPoint); });
+            SkipOnFailure("draw the axis line",
+                          [&] { axisLine_.Start(session_.Graphics(), axis.x1, axis.y1); });
+            SkipOnFailure("prompt for the second axis point",
+                          [&] { Prompt(kPromptSecondAxisPoint); });
             break;
         case kAxisSecondPoint:
             axisState_ = kAxisComplete;
-            Attempt([&] {
+            SkipOnFailure("take the second axis point", [&] {
                 const korvane::Point3 p = view.ScreenToWorld3D(wx, wy, 0);
                 axis.x2 = p.x;
                 axis.y2 = p.y;
             });
-            Attempt([&] { axisLine_.MoveEnd(axis.x2, axis.y2); });
-            Attempt([&] { axisLine_.Show(true); });
-            Attempt([&] { PromptPickMode(); });
+            SkipOnFailure("move the axis line's end", [&] { axisLine_.MoveEnd(axis.x2, axis.y2); });
+            SkipOnFailure("highlight the axis line", [&] { axisLine_.Show(true); });
+            SkipOnFailure("prompt for the next pick", [&] { PromptPickMode(); });
             break;
         default:
             // The axis is complete: this click picks the figure, whose
@@ -255,7 +171,8 @@ void BeamParameters::AxisClick(korvane::IView& view, double wx, double wy) {
             axisState_ = kAxisFirstPoint;
             PickAt(wx, wy);
             axisLine_.Erase();
-            Attempt([&] { Prompt(kPromptFirstAxisPoint); });
+            SkipOnFailure("prompt for the first axis point",
+                          [&] { Prompt(kPromptFirstAxisPoint); });
             session_.ResetUserAxis();
             break;
     }
@@ -263,7 +180,7 @@ void BeamParameters::AxisClick(korvane::IView& view, double wx, double wy) {
 
 void BeamParameters::PickAt(double wx, double wy) {
     const bool byClosedGraphic = menu_.ByClosedGraphic();
-    Attempt([&] {
+    SkipOnFailure("pick", [&] {
         if (byClosedGraphic) {
             PickClosedGraphic(session_, wx, wy);
         } else {
@@ -276,7 +193,7 @@ HResult BeamParameters::MouseMove(const korvane::DrawingPtr& /*drawing*/,
                                   const korvane::ViewPtr& view, std::int32_t /*window*/,
                                   std::int32_t /*button*/, std::int32_t /*shift*/, double x,
                                   double y, Bool16* /*cancel*/) noexcept {
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("MouseMove", [&] {
         if (!Active()) return;
         if (!menu_.RelativeAxisOn()) {
             PromptPickMode();
@@ -304,22 +221,13 @@ HResult BeamParameters::MouseMove(const korvane::DrawingPtr& /*drawing*/,
     });
 }
 
-HResult BeamParameters::Cancel(Bool16 doItPlease, Bool16* canCancel) noexcept {
-    *canCancel = kTrue;
-    if (korvane::IsTrue(doItPlease)) StopTool();
-    return korvane::kOk;
-}
-
-HResult BeamParameters::UpdateUndo(Bool16* allowsUndo) noexcept {
-    *allowsUndo = kFalse;
-    return korvane::kOk;
-}
-
 HResult BeamParameters::DoLMCommand(std::int32_t commandIndex) noexcept {
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("DoLMCommand", [&] {
         switch (commandIndex) {
             case LocalMenu::kOneStepBack:
-                if (session_.SectionCount() > 0) Attempt([&] { RemoveLastSection(session_); });
+                if (session_.SectionCount() > 0) {
+                    SkipOnFailure("step back one section", [&] { RemoveLastSection(session_); });
+                }
                 RebuildMenu();
                 break;
             case LocalMenu::kByClosedGraphic:
@@ -372,12 +280,13 @@ void BeamParameters::ToggleRelativeAxis() {
 
 void BeamParameters::StopTool() noexcept {
     axisLine_.Erase();
-    Attempt([&] { EraseAllSectionMarks(session_); });
+    SkipOnFailure("erase the section marks", [&] { EraseAllSectionMarks(session_); });
     if (Active()) {
-        Attempt([&] { application_->RemoveEventSink(eventCookie_); });
-        Attempt([&] { RemoveMenu(); });
+        SkipOnFailure("remove the event sink",
+                      [&] { application_->RemoveEventSink(eventCookie_); });
+        SkipOnFailure("remove the local menu", [&] { RemoveMenu(); });
         eventCookie_ = -1;
-        Attempt([&] { ClearPrompt(*toolEvents_); });
+        SkipOnFailure("clear the prompt", [&] { ClearPrompt(*toolEvents_); });
     }
     session_.DropHostReferences();
 }

@@ -10,6 +10,7 @@
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
 #include "host_model/view.h"
+#include "platform/kit/dropped_failure.h"
 #include "platform_ui/beep.h"
 #include "platform_ui/clock.h"
 #include "vantric/convert_graphic.h"
@@ -122,6 +123,37 @@ std::vector<std::int32_t> MarkIds(const SectionSession& session) {
     return ids;
 }
 
+[[noreturn]] void Fail(const std::string& why) {
+    throw SectionToolError("no closed area: " + why);
+}
+
+constexpr const char* kTimeUp = "the search ran out of time";
+
+// What the engine's boundary walk met when it did not close its loop.
+std::string WalkFailure(geometry::WalkEnd end) {
+    using geometry::WalkEnd;
+    switch (end) {
+        case WalkEnd::Closed:
+            return "the boundary walk closed its loop";
+        case WalkEnd::TooLong:
+            return "the boundary loop reached " + std::to_string(geometry::LoopGiveUpCount) +
+                   " vertices";
+        case WalkEnd::Circling:
+            return "the boundary walk came back to its checkpoint without closing";
+        case WalkEnd::TooManyBranches:
+            return "more than " + std::to_string(geometry::BranchTableSize) +
+                   " contours meet at a vertex of the boundary";
+        case WalkEnd::TooManyCrossings:
+            return "more than " + std::to_string(geometry::CrossingTableSize) +
+                   " crossings along one edge of the boundary";
+        case WalkEnd::DeadEnd:
+            return "the boundary walk found no way on from a vertex";
+        case WalkEnd::TimeUp:
+            return kTimeUp;
+    }
+    return "the boundary walk gave up";
+}
+
 // One run of the closed-area search: the click's view and graphics, and
 // the time limit counted from the click.
 class AreaSearch {
@@ -187,7 +219,8 @@ class AreaSearch {
     }
 
     // The boundary loop that the ray from `start` towards -x meets first,
-    // bounding the face that holds `start`; empty when there is none.
+    // bounding the face that holds `start`; empty when there is none. Raises,
+    // saying why, when time is up or the engine's walk gives up.
     std::optional<Contour> TraceLoop(Point start) const {
         const std::optional<std::pair<std::vector<Contour>, geometry::LeftwardHit>> first =
             FirstHit(start);
@@ -211,7 +244,7 @@ class AreaSearch {
         // Otherwise the window grows to the loop and the walk runs again.
         std::int32_t picked = -1;
         for (;;) {
-            if (TimeUp()) return std::nullopt;
+            if (TimeUp()) Fail(kTimeUp);
             PickListWithoutMarks picks = PickCircle(centre, radius);
             const std::int32_t count = picks.Count();
             window = ContoursOf(picks);
@@ -220,7 +253,7 @@ class AreaSearch {
                 geometry::FindLeftwardHit(window, start);
             if (!windowHit) return std::nullopt;
             geometry::WalkResult walked = geometry::WalkFace(window, *windowHit, Walking());
-            if (walked.end != geometry::WalkEnd::Closed) return std::nullopt;
+            if (walked.end != geometry::WalkEnd::Closed) Fail(WalkFailure(walked.end));
             const std::optional<Box> loopBox = BoxOf({walked.loop});
             if (count == picked || Inside(*loopBox, centre, radius)) return walked.loop;
             picked = count;
@@ -243,12 +276,14 @@ class AreaSearch {
 
     // Steps from `start` towards -x, asking the view for the graphics at each
     // step, until an edge of what was found crosses the ray within the ground
-    // covered so far. Empty past the view's left edge or when time is up.
+    // covered so far. Empty past the view's left edge; raises when time is
+    // up.
     std::optional<std::pair<std::vector<Contour>, geometry::LeftwardHit>> FirstHit(
         Point start) const {
         const double step = width_ * kPickStepFraction;
         for (double x = start.x;; x -= step) {
-            if (TimeUp() || x < left_ - step) return std::nullopt;
+            if (TimeUp()) Fail(kTimeUp);
+            if (x < left_ - step) return std::nullopt;
             PickListWithoutMarks picks = PickAt(x, start.y, step);
             if (picks.Count() == 0) continue;
             std::vector<Contour> contours = ContoursOf(picks);
@@ -269,10 +304,6 @@ class AreaSearch {
     double left_ = 0;
     double width_ = 0;
 };
-
-[[noreturn]] void Fail(const std::string& why) {
-    throw SectionToolError("no closed area: " + why);
-}
 
 void CheckContourCount(const std::vector<Contour>& area) {
     if (static_cast<std::int32_t>(area.size()) - 1 >= geometry::AreaContourLimit) {
@@ -301,7 +332,7 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
     std::int32_t outerIndex = -1;
     Point start{x, y};
     while (outerIndex < 0) {
-        if (search.TimeUp()) Fail("the search ran out of time");
+        if (search.TimeUp()) Fail(kTimeUp);
         std::optional<Contour> loop = search.TraceLoop(start);
         if (!loop) Fail("no boundary loop left of the click");
         if (!geometry::IsProperLoop(*loop) || !geometry::EnclosesArea(*loop)) {
@@ -351,7 +382,7 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
         geometry::HoleSearchEnd::TooManyHoles) {
         Fail("more than " + std::to_string(geometry::AreaContourLimit) + " contours");
     }
-    if (search.TimeUp()) Fail("the search ran out of time");
+    if (search.TimeUp()) Fail(kTimeUp);
 
     const auto last = static_cast<std::int32_t>(area.size()) - 1;
     geometry::RemoveSpikes(area, last);
@@ -366,7 +397,9 @@ bool FindClosedArea(SectionSession& session, double x, double y) {
         return SearchClosedArea(session, x, y);
     } catch (...) {
         // Every failure ends alike: nothing added, the temporary chains gone
-        // with their sets, and the user told. The tool stays in its pick mode.
+        // with their sets, and the user told. The tool stays in its pick mode;
+        // the reason goes to the log.
+        korvane::platform::RecordDroppedFailure("closed-area pick");
         korvane::ui::Beep();
         ShowPickMessage(kCannotPerformOperation);
         return false;

@@ -6,6 +6,7 @@
 #include "host_model/graphic.h"
 #include "host_model/vertices.h"
 #include "outline_source.h"
+#include "platform/kit/dropped_failure.h"
 #include "vantric/boundary_types.h"
 #include "vantric/convert_graphic.h"
 #include "vantric/geometry/angle.h"
@@ -229,6 +230,7 @@ bool ConvertGraphic(const korvane::GraphicPtr& graphic, Contour& contour) {
         if (Convert(graphic, made)) contour = std::move(made);
         return true;
     } catch (...) {
+        korvane::platform::RecordDroppedFailure("convert a graphic to a contour");
         return false;
     }
 }

@@ -5,6 +5,8 @@
 #include "host_model/graphics.h"
 #include "host_model/vertices.h"
 #include "host_model/view.h"
+#include "platform/kit/dropped_failure.h"
+#include "platform/kit/made_graphic.h"
 #include "vantric/boundary_types.h"
 #include "vantric/geometry/contour.h"
 #include "vantric/geometry/contour_predicates.h"
@@ -26,6 +28,8 @@ namespace {
 
 // The name the tool gives its fills; a graphic so named is never picked.
 constexpr const char* kSectionName = "Section";
+// What a dropped failure of this pick was doing.
+constexpr const char* kPickName = "closed-graphic pick";
 
 // A polyline bounds one figure only when it is one piece: every vertex after
 // the first drawn with the pen down.
@@ -83,14 +87,6 @@ std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
     return 0;
 }
 
-void DeleteQuietly(SectionSession& session, std::int32_t fillId) {
-    try {
-        EraseMark(session.Graphics(), fillId);
-    } catch (...) {
-        // The fill is gone or cannot go; the pick's own failure is what counts.
-    }
-}
-
 }  // namespace
 
 bool PickClosedGraphic(SectionSession& session, double x, double y) {
@@ -107,26 +103,16 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
 
     // The fill is a graphic of its own: the user's graphic is only read, and
     // stepping back or stopping the tool deletes nothing the user drew.
-    korvane::GraphicPtr fill;
+    korvane::platform::MadeGraphic fill;
     try {
         fill = MakeFillOfGraphic(session, picked);
     } catch (const geometry::GeometryError&) {
         // A circle or arc without a figure (radius or ratio 0): nothing made.
+        korvane::platform::RecordDroppedFailure(kPickName);
         ShowPickMessage(kCannotPerformOperation);
         return false;
     }
-    std::int32_t fillId = 0;
-    std::vector<Contour> contours;
-    try {
-        fillId = fill->ID();
-        contours = ContoursOfFill(session, *fill);
-    } catch (...) {
-        try {
-            fill->Delete(-1);
-        } catch (...) {
-        }
-        throw;
-    }
+    const std::vector<Contour> contours = ContoursOfFill(session, *fill);
 
     // A figure that cannot be computed leaves no fill behind: the drawing
     // holds exactly one fill per stored section.
@@ -134,10 +120,11 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
     try {
         if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
         const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-        AddSection(session, contours, last, OuterContourIndex(contours), fillId);
+        AddSection(session, contours, last, OuterContourIndex(contours), fill);
     } catch (...) {
         if (session.SectionCount() != sectionsBefore) throw;
-        DeleteQuietly(session, fillId);
+        korvane::platform::RecordDroppedFailure(kPickName);
+        fill.Discard();
         ShowPickMessage(kCannotPerformOperation);
         return false;
     }

@@ -5,7 +5,9 @@
 
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
+#include "host_model/host_error.h"
 #include "host_model/properties.h"
+#include "platform/kit/dropped_failure.h"
 #include "platform_ui/printer.h"
 #include "platform_ui/user_actions.h"
 #include "vantric/list_number.h"
@@ -15,6 +17,7 @@
 namespace vantric {
 
 using geometry::SectionParameters;
+using korvane::platform::SkipOnFailure;
 using korvane::ui::Control;
 
 namespace {
@@ -71,23 +74,13 @@ std::string UnitLabel(const std::string& exponent, const std::string& unit, int 
 bool IsSelected(korvane::IGraphic& beam) {
     try {
         return beam.Properties()->Item(kSelected)->Value().AsDouble() == 1;
-    } catch (...) {
+    } catch (const korvane::HostError&) {
         return false;
     }
 }
 
 void SetSelected(korvane::IGraphic& beam, std::int16_t value) {
     beam.Properties()->Item(kSelected)->SetValue(korvane::Variant(value));
-}
-
-// Dialog handlers show nothing to the user: a failing host call ends the
-// handler, keeping what it already changed.
-template <class Body>
-void EndQuietly(Body&& body) {
-    try {
-        body();
-    } catch (...) {
-    }
 }
 
 void AddValueRow(korvane::ui::Container& frame, const char* caption, const char* value,
@@ -253,9 +246,12 @@ void ResultsDialog::ShowModal() {
     form_->Unload();
 }
 
+// The handlers show nothing to the user: a failing host call ends the step
+// it is in (recorded as dropped), keeping what the step already changed.
+
 void ResultsDialog::OnLoad() {
     korvane::ui::Form& f = *form_;
-    EndQuietly([&] {
+    SkipOnFailure("list the beams", [&] {
         const korvane::GraphicSetPtr beams = session_.Graphics().Query("Type=Beam_Geometry");
         const std::int32_t count = beams->Count();
         beamIds_.clear();
@@ -293,7 +289,7 @@ void ResultsDialog::OnBeamNumberChosen() {
     const std::optional<std::int32_t> n =
         ParseListNumber((*form_)["BeamNumber"].Text(), static_cast<std::int32_t>(beamIds_.size()));
     if (!n) return;
-    EndQuietly([&] {
+    SkipOnFailure("select the chosen beam", [&] {
         korvane::IGraphics& graphics = session_.Graphics();
         for (std::int32_t id : beamIds_) {
             const korvane::GraphicPtr beam = graphics.GraphicFromID(id);
@@ -310,7 +306,7 @@ void ResultsDialog::OnImportToBeam() {
         ParseListNumber((*form_)["BeamNumber"].Text(), static_cast<std::int32_t>(beamIds_.size()));
     if (!n || !shown_) return;
     korvane::GraphicPtr beam;
-    EndQuietly([&] {
+    SkipOnFailure("find the chosen beam", [&] {
         beam = session_.Graphics().GraphicFromID(beamIds_[static_cast<std::size_t>(*n - 1)]);
     });
     if (!beam) return;
@@ -319,21 +315,22 @@ void ResultsDialog::OnImportToBeam() {
     // even when an earlier one failed.
     const SectionParameters& p = *shown_;
     const auto write = [&](const char* name, double value) {
-        EndQuietly([&] { beam->Properties()->Item(name)->SetValue(korvane::Variant(value)); });
+        SkipOnFailure("write the beam's section values",
+                      [&] { beam->Properties()->Item(name)->SetValue(korvane::Variant(value)); });
     };
     write("Jz", p.Jaxis >= kAxisValueFloor ? p.Jaxis : p.Jxc);
     write("Z", p.Zaxis >= kAxisValueFloor ? p.Zaxis : p.Zxc);
     write("SectionArea", p.Area);
-    EndQuietly([&] { beam->Regen(); });
-    EndQuietly([&] { beam->Draw(nullptr); });
+    SkipOnFailure("regenerate the beam", [&] { beam->Regen(); });
+    SkipOnFailure("redraw the beam", [&] { beam->Draw(nullptr); });
 }
 
 void ResultsDialog::OnPrintForm() {
-    EndQuietly([&] { korvane::ui::PrintForm(*form_); });
+    SkipOnFailure("print the results", [&] { korvane::ui::PrintForm(*form_); });
 }
 
 void ResultsDialog::ClearSelectedBeams(bool redraw) {
-    EndQuietly([&] {
+    SkipOnFailure("clear the beam selection", [&] {
         korvane::IGraphics& graphics = session_.Graphics();
         for (std::int32_t id : beamIds_) {
             const korvane::GraphicPtr beam = graphics.GraphicFromID(id);

@@ -7,6 +7,7 @@
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "outline_source.h"
+#include "platform/kit/dropped_failure.h"
 #include "vantric/boundary_types.h"
 #include "vantric/convert_graphic.h"
 #include "vantric/geometry/geometry_error.h"
@@ -32,39 +33,29 @@ VertexChain OutlineOf(const korvane::GraphicPtr& picked) {
     return chain;
 }
 
-template <class Step>
-void PassOver(Step&& step) {
-    try {
-        step();
-    } catch (...) {
-        // Not needed for the figure; the fill stays as the host left it.
-    }
-}
-
 }  // namespace
 
-korvane::GraphicPtr MakeFillOfGraphic(SectionSession& session, const korvane::GraphicPtr& picked) {
+korvane::platform::MadeGraphic MakeFillOfGraphic(SectionSession& session,
+                                                 const korvane::GraphicPtr& picked) {
+    using korvane::platform::SkipOnFailure;
     const VertexChain outline = OutlineOf(picked);
-    const korvane::GraphicPtr fill = session.Graphics().Add(korvane::kKindGraphic, "");
-    try {
-        const korvane::VerticesPtr vertices = fill->Vertices();
-        for (const ChainVertex& vertex : outline) {
-            vertices->Add(vertex.x, vertex.y, 0, korvane::ToBool16(vertex.penDown));
-        }
-        fill->SetClosed(korvane::kTrue);
-        fill->SetName("Section");
-        const korvane::PropertiesPtr properties = fill->Properties();
-        if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
-        properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
-        properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
-        properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
-    } catch (...) {
-        PassOver([&] { fill->Delete(-1); });
-        throw;
+    korvane::platform::MadeGraphic fill(session.Graphics().Add(korvane::kKindGraphic, ""));
+    const korvane::VerticesPtr vertices = fill->Vertices();
+    for (const ChainVertex& vertex : outline) {
+        vertices->Add(vertex.x, vertex.y, 0, korvane::ToBool16(vertex.penDown));
     }
-    PassOver([&] { fill->SetPlacement(picked->GetPlacement()); });
+    fill->SetClosed(korvane::kTrue);
+    fill->SetName("Section");
+    const korvane::PropertiesPtr properties = fill->Properties();
+    if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
+    properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
+    properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
+    properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+    // Neither is needed for the figure; the fill stays as the host left it.
+    SkipOnFailure("give the fill the picked graphic's placement",
+                  [&] { fill->SetPlacement(picked->GetPlacement()); });
     AssignToActiveLayer(session, *fill);
-    PassOver([&] { fill->Draw(nullptr); });
+    SkipOnFailure("draw the fill", [&] { fill->Draw(nullptr); });
     return fill;
 }
 

@@ -7,6 +7,7 @@
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "host_model/view.h"
+#include "platform/kit/dropped_failure.h"
 #include "vantric/drawing_unit.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/list_number.h"
@@ -21,6 +22,8 @@ using geometry::ContourEntry;
 using geometry::ContourIntegrals;
 using geometry::GeometryError;
 using geometry::SectionParameters;
+using korvane::platform::MadeGraphic;
+using korvane::platform::SkipOnFailure;
 
 namespace {
 
@@ -55,14 +58,6 @@ double MarkerSize(const SectionSession& session, double divisor) {
     return session.View().Scale() / divisor;
 }
 
-template <class Body>
-void EndQuietly(Body&& body) {
-    try {
-        body();
-    } catch (...) {
-    }
-}
-
 // Fills the dialog with the combination of the sections, or with "n/a" when
 // it cannot be computed. Returns the parameters shown.
 std::optional<SectionParameters> ShowCombination(const SectionSession& session,
@@ -81,47 +76,42 @@ std::optional<SectionParameters> ShowCombination(const SectionSession& session,
 
 }  // namespace
 
-std::int32_t MakeSectionFill(SectionSession& session, std::span<const Contour> contours,
-                             std::int32_t lastIndex) {
+MadeGraphic MakeSectionFill(SectionSession& session, std::span<const Contour> contours,
+                            std::int32_t lastIndex) {
     if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
         throw SectionToolError("a section fill needs contours 0 to " + std::to_string(lastIndex) +
                                ", but the list holds " + std::to_string(contours.size()));
     }
-    const korvane::GraphicPtr container = session.Graphics().Add(korvane::kKindGraphic, "");
-    try {
-        const korvane::GraphicsPtr outlines = container->Graphics();
-        for (std::int32_t i = 0; i <= lastIndex; ++i) {
-            const Contour& contour = contours[static_cast<std::size_t>(i)];
-            const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
-            const korvane::VerticesPtr vertices = outline->Vertices();
-            for (std::int32_t k = 0; k < contour.PointCount; ++k) {
-                const auto at = static_cast<std::size_t>(k);
-                vertices->Add(contour.X.at(at), contour.Y.at(at), 0, korvane::kTrue);
-            }
-            outline->SetClosed(korvane::kTrue);
+    MadeGraphic container(session.Graphics().Add(korvane::kKindGraphic, ""));
+    const korvane::GraphicsPtr outlines = container->Graphics();
+    for (std::int32_t i = 0; i <= lastIndex; ++i) {
+        const Contour& contour = contours[static_cast<std::size_t>(i)];
+        const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
+        const korvane::VerticesPtr vertices = outline->Vertices();
+        for (std::int32_t k = 0; k < contour.PointCount; ++k) {
+            const auto at = static_cast<std::size_t>(k);
+            vertices->Add(contour.X.at(at), contour.Y.at(at), 0, korvane::kTrue);
         }
-        // The owner of the outlines is the fill: the outer outline with its
-        // holes, drawn as one filled graphic. The host keeps it as it is, so
-        // no finishing call is needed here.
-        korvane::GraphicPtr fill = outlines->Parent();
-        if (!fill) fill = container;
-        const korvane::PropertiesPtr properties = fill->Properties();
-        if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
-        properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
-        properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
-        properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
-        fill->SetName("Section");
-        AssignToActiveLayer(session, *fill);
-        fill->Draw(nullptr);
-        return fill->ID();
-    } catch (...) {
-        EndQuietly([&] { container->Delete(-1); });
-        throw;
+        outline->SetClosed(korvane::kTrue);
     }
+    // The owner of the outlines is the fill: the outer outline with its
+    // holes, drawn as one filled graphic. The host keeps it as it is, so no
+    // finishing call is needed here.
+    korvane::GraphicPtr fill = outlines->Parent();
+    if (!fill) fill = container.Get();
+    const korvane::PropertiesPtr properties = fill->Properties();
+    if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
+    properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
+    properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
+    properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+    fill->SetName("Section");
+    AssignToActiveLayer(session, *fill);
+    fill->Draw(nullptr);
+    return container;
 }
 
 void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t lastIndex,
-                std::int32_t outerIndex, std::int32_t fillGraphicId) {
+                std::int32_t outerIndex, MadeGraphic& fill) {
     // Computed first: a figure that cannot be computed changes nothing.
     const geometry::IntegratedSection computed =
         geometry::IntegrateSection(contours, lastIndex, outerIndex, session.userAxis);
@@ -133,10 +123,12 @@ void AddSection(SectionSession& session, std::span<const Contour> contours, std:
     for (std::size_t i = 0; i <= static_cast<std::size_t>(lastIndex); ++i) {
         if (i != outer) AppendContour(record, contours[i], computed.integrals[i]);
     }
-    record.FillGraphicId = fillGraphicId;
+    record.FillGraphicId = fill->ID();
     record.MarkerGraphicId =
         DrawCentroidMarker(session, p.xc, p.yc, MarkerSize(session, kSectionMarkerDivisor), kBlack);
     session.sections.push_back(std::move(record));
+    // From here on the fill is the stored section's mark.
+    fill.Keep();
 
     {
         ResultsDialog dialog(session);
@@ -151,17 +143,8 @@ void AddSection(SectionSession& session, std::span<const Contour> contours, std:
 
 void AddSectionWithFill(SectionSession& session, std::span<const Contour> contours,
                         std::int32_t lastIndex, std::int32_t outerIndex) {
-    const std::int32_t fill = MakeSectionFill(session, contours, lastIndex);
-    const std::int32_t countBefore = session.SectionCount();
-    try {
-        AddSection(session, contours, lastIndex, outerIndex, fill);
-    } catch (...) {
-        // Only a section that was never stored takes its fill along.
-        if (session.SectionCount() == countBefore) {
-            EndQuietly([&] { EraseMark(session.Graphics(), fill); });
-        }
-        throw;
-    }
+    MadeGraphic fill = MakeSectionFill(session, contours, lastIndex);
+    AddSection(session, contours, lastIndex, outerIndex, fill);
     session.View().Refresh();
 }
 
@@ -212,11 +195,19 @@ void RemoveLastSection(SectionSession& session) {
 }
 
 void EraseAllSectionMarks(SectionSession& session) {
-    for (const SectionRecord& section : session.sections) {
-        EndQuietly([&] { EraseMark(session.Graphics(), section.FillGraphicId); });
-        EndQuietly([&] { EraseMark(session.Graphics(), section.MarkerGraphicId); });
+    // The drawing is dropped only when the tool stops, after its marks were
+    // erased: a tool stopped again has none left that it could reach.
+    if (!session.graphics) {
+        session.allSectionsMarker.reset();
+        return;
     }
-    EndQuietly([&] { EraseAllSectionsMarker(session); });
+    for (const SectionRecord& section : session.sections) {
+        SkipOnFailure("erase a section's fill",
+                      [&] { EraseMark(session.Graphics(), section.FillGraphicId); });
+        SkipOnFailure("erase a section's centroid point",
+                      [&] { EraseMark(session.Graphics(), section.MarkerGraphicId); });
+    }
+    SkipOnFailure("erase the all-sections point", [&] { EraseAllSectionsMarker(session); });
     session.allSectionsMarker.reset();
 }
 
@@ -230,7 +221,7 @@ void ChooseSection(SectionSession& session, ResultsDialog& dialog) {
     const std::optional<std::int32_t> n =
         ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
     if (!n) return;
-    EndQuietly([&] {
+    SkipOnFailure("show the chosen section", [&] {
         ColourFills(session, kGreen, *n - 1);
         dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
         const std::int32_t position = *n - 1;
@@ -241,7 +232,7 @@ void ChooseSection(SectionSession& session, ResultsDialog& dialog) {
 
 void ShowAllSectionsCombined(SectionSession& session, ResultsDialog& dialog) {
     if (session.sections.empty()) return;
-    EndQuietly([&] {
+    SkipOnFailure("show all sections combined", [&] {
         ColourFills(session, kYellow, std::nullopt);
         dialog.SetDrawingUnit(dialog.DrawingUnit());
         const std::optional<SectionParameters> p =
@@ -257,7 +248,7 @@ void DeleteChosenSection(SectionSession& session, ResultsDialog& dialog) {
     const std::optional<std::int32_t> n =
         ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
     if (!n) return;
-    EndQuietly([&] {
+    SkipOnFailure("delete the chosen section", [&] {
         const auto position = static_cast<std::size_t>(*n - 1);
         const SectionRecord& section = session.sections[position];
         // A mark that cannot be erased ends the handler before the list

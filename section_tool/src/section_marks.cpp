@@ -4,6 +4,8 @@
 #include "host_model/graphics.h"
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
+#include "platform/kit/dropped_failure.h"
+#include "platform/kit/made_graphic.h"
 
 namespace vantric {
 
@@ -29,34 +31,26 @@ void EraseMark(korvane::IGraphics& graphics, std::int32_t id) {
     mark->Delete(-1);
 }
 
+// The layer is a convenience; when it cannot be set the mark stays on the
+// host's default one.
 void AssignToActiveLayer(const SectionSession& session, korvane::IGraphic& mark) {
     if (!session.activeLayer) return;
-    try {
-        mark.SetLayer(session.activeLayer);
-    } catch (...) {
-        // The layer is a convenience; the mark stays on the host's default.
-    }
+    korvane::platform::SkipOnFailure("put a mark on the active layer",
+                                     [&] { mark.SetLayer(session.activeLayer); });
 }
 
 std::int32_t DrawCentroidMarker(const SectionSession& session, double x, double y, double pointSize,
                                 std::int32_t colour) {
-    const GraphicPtr group = session.Graphics().Add(korvane::kKindGroup, "");
-    try {
-        const GraphicPtr point = group->Graphics()->Add(korvane::kKindGraphic, "");
-        point->Vertices()->Add(x, y, 0, korvane::kTrue);
-        point->Properties()->Item("$POINTSIZE")->SetValue(korvane::Variant(pointSize));
-        point->Properties()->Item("PenColor")->SetValue(korvane::Variant(colour));
-        AssignToActiveLayer(session, *group);
-        group->Draw(nullptr);
-        return group->ID();
-    } catch (...) {
-        try {
-            group->Delete(-1);
-        } catch (...) {
-            // Already gone; the original failure is what the caller needs.
-        }
-        throw;
-    }
+    korvane::platform::MadeGraphic group(session.Graphics().Add(korvane::kKindGroup, ""));
+    const GraphicPtr point = group->Graphics()->Add(korvane::kKindGraphic, "");
+    point->Vertices()->Add(x, y, 0, korvane::kTrue);
+    point->Properties()->Item("$POINTSIZE")->SetValue(korvane::Variant(pointSize));
+    point->Properties()->Item("PenColor")->SetValue(korvane::Variant(colour));
+    AssignToActiveLayer(session, *group);
+    group->Draw(nullptr);
+    const std::int32_t id = group->ID();
+    group.Keep();
+    return id;
 }
 
 }  // namespace vantric

@@ -6,6 +6,8 @@
 
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
+#include "platform/kit/dropped_failure.h"
+#include "platform/kit/made_graphic.h"
 #include "vantric/section_tool_error.h"
 
 namespace vantric {
@@ -15,12 +17,10 @@ TemporaryGraphicSet::TemporaryGraphicSet(korvane::GraphicsPtr graphics)
     if (!graphics_) throw SectionToolError("a temporary graphic set needs a drawing's graphics");
 }
 
+// The chains a failed Clear leaves are skip-flagged, so no boundary search
+// takes them.
 TemporaryGraphicSet::~TemporaryGraphicSet() {
-    try {
-        Clear();
-    } catch (...) {
-        // Nothing can be reported from here; the chains left are skip-flagged.
-    }
+    korvane::platform::SkipOnFailure("delete the temporary chains", [&] { Clear(); });
 }
 
 const TemporaryGraphicSet::Member& TemporaryGraphicSet::At(std::int32_t index) const {
@@ -46,17 +46,12 @@ void TemporaryGraphicSet::Add(korvane::GraphicPtr graphic) {
 }
 
 korvane::GraphicPtr TemporaryGraphicSet::AddNew() {
-    korvane::GraphicPtr graphic = graphics_->Add(korvane::kKindGraphic, "");
-    std::int32_t id = 0;
-    try {
-        id = graphic->ID();
-    } catch (...) {
-        graphic->Delete(-1);
-        throw;
-    }
+    korvane::platform::MadeGraphic made(graphics_->Add(korvane::kKindGraphic, ""));
+    const std::int32_t id = made->ID();
     // Listed before the next host call, so that Clear deletes it whatever
     // fails from here on.
-    members_.push_back(Member{graphic, id});
+    members_.push_back(Member{made.Get(), id});
+    const korvane::GraphicPtr graphic = made.Keep();
     graphic->SetSkip(korvane::kTrue);
     return graphic;
 }

@@ -4,26 +4,20 @@
 #include "host_model/graphics.h"
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
+#include "platform/kit/dropped_failure.h"
+#include "platform/kit/made_graphic.h"
 #include "vantric/section_marks.h"
 
 namespace vantric {
 
 void UserAxisLine::Start(korvane::IGraphics& graphics, double x, double y) {
     Erase();
-    korvane::GraphicPtr line = graphics.Add(korvane::kKindGraphic, "");
-    try {
-        line->Properties()->Item("PenColor")->SetValue(korvane::Variant(kRed));
-        const korvane::VerticesPtr vertices = line->Vertices();
-        vertices->Add(x, y, 0, korvane::kTrue);
-        vertices->Add(x, y, 0, korvane::kTrue);
-    } catch (...) {
-        try {
-            line->Delete(-1);
-        } catch (...) {
-        }
-        throw;
-    }
-    line_ = std::move(line);
+    korvane::platform::MadeGraphic line(graphics.Add(korvane::kKindGraphic, ""));
+    line->Properties()->Item("PenColor")->SetValue(korvane::Variant(kRed));
+    const korvane::VerticesPtr vertices = line->Vertices();
+    vertices->Add(x, y, 0, korvane::kTrue);
+    vertices->Add(x, y, 0, korvane::kTrue);
+    line_ = line.Keep();
 }
 
 void UserAxisLine::MoveEnd(double x, double y) {
@@ -43,15 +37,11 @@ void UserAxisLine::Erase() {
     if (!line_) return;
     const korvane::GraphicPtr line = std::move(line_);
     line_.reset();
-    try {
+    korvane::platform::SkipOnFailure("unhighlight the axis line", [&] {
         line->Highlight(korvane::kFalse);
         line->Draw(nullptr);
-    } catch (...) {
-    }
-    try {
-        line->Delete(-1);
-    } catch (...) {
-    }
+    });
+    korvane::platform::SkipOnFailure("delete the axis line", [&] { line->Delete(-1); });
 }
 
 }  // namespace vantric

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -10,12 +11,15 @@
 #include "pick_fixture.h"
 #include "platform_ui/beep.h"
 #include "platform_ui/clock.h"
+#include "platform_ui/event_log.h"
 #include "vantric/pick_messages.h"
 
 namespace vantric::testing {
 namespace {
 
 using korvane::Point2;
+using ::testing::ElementsAre;
+using ::testing::HasSubstr;
 namespace kinds = korvane::host::kinds;
 
 constexpr double kPi = 3.14159265359;
@@ -65,6 +69,15 @@ class ClosedAreaTest : public BoundaryTest {
     bool Failed(int beepsBefore = 0) const {
         return user->messages == std::vector<std::string>{std::string(kCannotPerformOperation)} &&
                korvane::ui::BeepCount() == beepsBefore + 1;
+    }
+    // Why each failed search gave up, as the tool left it in the event log.
+    static std::vector<std::string> Reasons() {
+        std::vector<std::string> reasons;
+        for (const korvane::ui::LogEntry& entry :
+             korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
+            if (entry.during == "closed-area pick") reasons.push_back(entry.text);
+        }
+        return reasons;
     }
 };
 
@@ -176,6 +189,8 @@ TEST_F(ClosedAreaTest, ClickOutsideEveryBoundaryFails) {
         EXPECT_TRUE(Failed(beeps)) << click.x;
     }
     EXPECT_EQ(drawing->Graphics()->Count(), 4);  // nothing left behind
+    EXPECT_THAT(Reasons(), ElementsAre("no closed area: no boundary loop left of the click",
+                                       "no closed area: no boundary loop left of the click"));
 }
 
 TEST_F(ClosedAreaTest, LoopOfMoreThanTwoThousandVerticesFails) {
@@ -188,6 +203,7 @@ TEST_F(ClosedAreaTest, LoopOfMoreThanTwoThousandVerticesFails) {
     Outline({ring});
     EXPECT_FALSE(ClickArea(1, 1));
     EXPECT_TRUE(Failed());
+    EXPECT_THAT(Reasons(), ElementsAre("no closed area: the boundary loop reached 2000 vertices"));
 }
 
 TEST_F(ClosedAreaTest, AfterAFailureTheToolWaitsForTheNextPick) {
@@ -212,6 +228,7 @@ TEST_F(ClosedAreaTest, TimeLimitCountsAcrossMidnight) {
         EXPECT_EQ(ClickArea(5, 5), succeeds) << later;
     }
     korvane::ui::SetClockForTesting({});
+    EXPECT_THAT(Reasons(), ElementsAre("no closed area: the search ran out of time"));
 }
 
 }  // namespace

@@ -42,8 +42,9 @@ TEST_F(SectionList, SectionIsStoredOuterContourFirstWithItsMarks) {
     session.drawing = drawing;
     session.graphics = drawing->Graphics();
     session.view = view;
-    const std::int32_t fill = MakeSectionFill(session, contours, 1);
-    vantric::AddSection(session, contours, 1, 1, fill);
+    korvane::platform::MadeGraphic made = MakeSectionFill(session, contours, 1);
+    const std::int32_t fill = made->ID();
+    vantric::AddSection(session, contours, 1, 1, made);
 
     ASSERT_EQ(Session().SectionCount(), 1);
     const SectionRecord& s = Session().sections[0];

@@ -217,7 +217,7 @@ void ToolTest::AddSection(const std::vector<geometry::Contour>& contours) {
         session.view = view;
     }
     const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-    const std::int32_t fill = MakeSectionFill(session, contours, last);
+    korvane::platform::MadeGraphic fill = MakeSectionFill(session, contours, last);
     vantric::AddSection(session, contours, last, 0, fill);
 }
 

@@ -22,7 +22,7 @@ TEST_F(ComponentCreation, MakesEachRegenMethodAndTieServerOncePerProgId) {
     EXPECT_EQ(components.Created(kPier), 1);
     EXPECT_EQ(components.Created(kTieServer), 1);
     EXPECT_EQ(server->initializeCalls, 1);
-    EXPECT_EQ(server->methodName, kTieServer);
+    EXPECT_EQ(server->MethodName(), kTieServer);
 }
 
 TEST_F(ComponentCreation, UnknownProgIdRaisesNamingItAndMakesNothing) {

@@ -9,7 +9,8 @@
 #include "host_model/graphic.h"
 #include "host_model/host_error.h"
 #include "host_model/regen_method.h"
-#include "ref_counted.h"
+#include "platform/com/server/error_boundary.h"
+#include "platform/kit/regen_method_base.h"
 
 namespace korvane::host::testing {
 
@@ -29,8 +30,9 @@ struct PropertyNotice {
 };
 
 // A regen method that records what the host calls and runs the behaviour a
-// test gives it.
-class FakeRegenMethod final : public RefCounted<IRegenMethod> {
+// test gives it; the operations it does not record answer as the kit's
+// defaults.
+class FakeRegenMethod final : public platform::RegenMethodBase<FakeRegenMethod> {
   public:
     explicit FakeRegenMethod(std::string description, std::vector<DeclaredProperty> properties = {})
         : description_(std::move(description)), properties_(std::move(properties)) {}
@@ -52,6 +54,11 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     std::vector<PropertyNotice> changing;
     std::vector<PropertyNotice> changed;
 
+    std::uint32_t References() {
+        AddRef();
+        return Release();
+    }
+
     HResult Description(std::string* description) noexcept override {
         *description = description_;
         return kOk;
@@ -63,7 +70,7 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     HResult GetPropertyInfo(std::vector<std::string>* names, std::vector<std::int16_t>* types,
                             std::vector<std::int32_t>* ids, std::vector<Variant>* defaults,
                             std::int32_t* count) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             if (!failPropertyInfoWith.empty()) throw HostError(failPropertyInfoWith);
             // One spare entry at the end, as real methods size their arrays.
             names->assign(properties_.size() + 1, "");
@@ -80,48 +87,8 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
             return kOk;
         });
     }
-    HResult GetPageInfo(const GraphicPtr&, std::int32_t*, std::vector<std::string>*,
-                        std::int32_t* count) noexcept override {
-        *count = 0;
-        return kOk;
-    }
-    HResult GetWizardInfo(std::vector<std::string>*, std::int32_t* count) noexcept override {
-        *count = 0;
-        return kOk;
-    }
-    HResult GetEnumNames(std::int32_t, std::vector<std::string>*, std::vector<Variant>*,
-                         std::int32_t* count) noexcept override {
-        *count = 0;
-        return kOk;
-    }
-    HResult PageControls(const RegenMethodInfoPtr&, const GraphicPtr&, std::int32_t, Bool16,
-                         Bool16* result) noexcept override {
-        *result = kFalse;
-        return kOk;
-    }
-    HResult PageDone(const RegenMethodInfoPtr&, std::int32_t, Variant*) noexcept override {
-        return kOk;
-    }
-    HResult PropertyPages(const RegenMethodInfoPtr&, std::int32_t,
-                          Bool16* result) noexcept override {
-        *result = kFalse;
-        return kOk;
-    }
-    HResult Wizard(const RegenMethodInfoPtr&, std::int32_t, Bool16* result) noexcept override {
-        *result = kFalse;
-        return kOk;
-    }
-    HResult OnGeometryChanged(const GraphicPtr&, std::int32_t, const Variant&, const Variant&,
-                              Variant*) noexcept override {
-        return kOk;
-    }
-    HResult OnGeometryChanging(const GraphicPtr&, std::int32_t, const Variant&, const Variant&,
-                               Bool16* allow) noexcept override {
-        *allow = kTrue;
-        return kOk;
-    }
     HResult OnNewGraphic(const GraphicPtr& graphic, Bool16 copy, Bool16* result) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             newGraphics.emplace_back(graphic->ID(), copy);
             if (onNewGraphic) onNewGraphic(graphic, IsTrue(copy));
             *result = kTrue;
@@ -130,7 +97,7 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     }
     HResult OnCopyGraphic(const GraphicPtr& copy, const GraphicPtr& source,
                           Bool16* result) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             copiedGraphics.emplace_back(copy->ID(), source->ID());
             *result = kTrue;
             return kOk;
@@ -139,7 +106,7 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     HResult OnPropertyChanged(const GraphicPtr& graphic, std::int32_t propId,
                               const Variant& oldValue, const Variant& newValue,
                               Variant*) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             changed.push_back({graphic->ID(), propId, oldValue, newValue});
             if (onPropertyChanged) onPropertyChanged(graphic, propId);
             return kOk;
@@ -148,28 +115,20 @@ class FakeRegenMethod final : public RefCounted<IRegenMethod> {
     HResult OnPropertyChanging(const GraphicPtr& graphic, std::int32_t propId,
                                const Variant& oldValue, const Variant& newValue,
                                Bool16* allow) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             changing.push_back({graphic->ID(), propId, oldValue, newValue});
             *allow = ToBool16(!allowChange || allowChange(propId, newValue));
             return kOk;
         });
     }
-    HResult OnPropertyGet(const GraphicPtr&, std::int32_t, Variant*) noexcept override {
-        return kOk;
-    }
     HResult Regen(const GraphicPtr& graphic, Variant*) noexcept override {
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             regens.push_back(graphic->ID());
             lockedDuringRegen.push_back(graphic->RegenLocked());
             if (onRegen) onRegen(graphic);
             if (!failRegenWith.empty()) throw HostError(failRegenWith);
             return kOk;
         });
-    }
-    HResult Draw(const GraphicPtr&, const ViewPtr&, const Placement&,
-                 Bool16* result) noexcept override {
-        *result = kFalse;
-        return kOk;
     }
 
   private:

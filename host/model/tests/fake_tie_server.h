@@ -13,7 +13,8 @@
 #include "host_model/host_error.h"
 #include "host_model/smart_tie_server.h"
 #include "host_model/ties.h"
-#include "ref_counted.h"
+#include "platform/com/server/error_boundary.h"
+#include "platform/kit/tie_server_base.h"
 
 namespace korvane::host::testing {
 
@@ -28,11 +29,12 @@ struct DeleteNotice {
     bool tieExists;
 };
 
-// A tie server that records the host's calls. By default AddTie stores the
+// A tie server that records the host's calls; the operations it does not
+// record answer as the kit's defaults. By default AddTie stores the
 // record {xLoc, BeamXYSum} on the forward tie and a one-element list of it
 // on the reverse tie, and CopyTie makes the new tie itself and copies the
 // forward record onto it, as a real server does.
-class FakeTieServer final : public RefCounted<IKorvaneSmartTieServer> {
+class FakeTieServer final : public platform::TieServerBase<FakeTieServer> {
   public:
     static Record TieRecordValue(double xLoc) {
         return Record{"GrTieData", {{"xLoc", xLoc}, {"BeamXYSum", 12.0}}};
@@ -45,23 +47,27 @@ class FakeTieServer final : public RefCounted<IKorvaneSmartTieServer> {
     std::function<void(const DrawingPtr&, std::int32_t, std::int32_t)> onUpdate;
 
     // What the host called.
-    std::string methodName;
     int initializeCalls = 0;
     std::vector<std::pair<std::int32_t, std::int32_t>> added;
     std::vector<std::pair<std::int32_t, std::int32_t>> updated;
     std::vector<DeleteNotice> deleted;
     std::vector<std::array<std::int32_t, 4>> copied;
 
+    std::uint32_t References() {
+        AddRef();
+        return Release();
+    }
+
     HResult AddTie(const DrawingPtr& drawing, std::int32_t sbj, std::int32_t sbd, const Variant&,
                    Bool16* result) noexcept override {
         *result = kFalse;
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             added.emplace_back(sbj, sbd);
             if (refuseAddQuietly) return kOk;
             if (!failAddWith.empty()) throw HostError(failAddWith);
             const TiesPtr ties = drawing->Ties();
-            ties->Item(sbj, sbd)->AddParameter(methodName, 1.0, TieRecordValue(0.5));
-            ties->Item(sbd, sbj)->AddParameter(methodName, 1.0,
+            ties->Item(sbj, sbd)->AddParameter(MethodName(), 1.0, TieRecordValue(0.5));
+            ties->Item(sbd, sbj)->AddParameter(MethodName(), 1.0,
                                                std::vector<Variant>{TieRecordValue(0.5)});
             *result = kTrue;
             return kOk;
@@ -70,13 +76,13 @@ class FakeTieServer final : public RefCounted<IKorvaneSmartTieServer> {
     HResult CopyTie(const DrawingPtr& drawing, std::int32_t sbjSrc, std::int32_t sbdSrc,
                     std::int32_t sbjTrg, std::int32_t sbdTrg, Bool16* result) noexcept override {
         *result = kFalse;
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             copied.push_back({sbjSrc, sbdSrc, sbjTrg, sbdTrg});
             if (!failCopyWith.empty()) throw HostError(failCopyWith);
             const TiesPtr ties = drawing->Ties();
             const Variant record = ties->Item(sbjSrc, sbdSrc)->Parameter(0)->Value();
             const GraphicsPtr graphics = drawing->Graphics();
-            const TiePtr tie = ties->Add(methodName, graphics->GraphicFromID(sbjTrg),
+            const TiePtr tie = ties->Add(MethodName(), graphics->GraphicFromID(sbjTrg),
                                          graphics->GraphicFromID(sbdTrg), 0, 0);
             tie->Parameter(0)->SetValue(record);
             *result = kTrue;
@@ -86,7 +92,7 @@ class FakeTieServer final : public RefCounted<IKorvaneSmartTieServer> {
     HResult DeleteTie(const DrawingPtr& drawing, std::int32_t sbj, std::int32_t sbd,
                       const GraphicPtr& graphic, Bool16* result) noexcept override {
         *result = kTrue;
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             const GraphicsPtr graphics = drawing->Graphics();
             bool tieExists = true;
             try {
@@ -104,33 +110,14 @@ class FakeTieServer final : public RefCounted<IKorvaneSmartTieServer> {
         *description = "Test tie";
         return kOk;
     }
-    HResult GetIDs(const DrawingPtr&, std::int32_t, std::int32_t, Variant*) noexcept override {
-        return kOk;
-    }
-    HResult GetTypesInfo(std::vector<std::string>*, std::vector<std::int16_t>*,
-                         std::int32_t* result) noexcept override {
-        *result = 0;
-        return kOk;
-    }
     HResult Initialize(const TieMethodPtr& tieMethod, Bool16* result) noexcept override {
         ++initializeCalls;
-        methodName = tieMethod->Name();
-        *result = kTrue;
-        return kOk;
-    }
-    HResult SetIDs(const DrawingPtr&, std::int32_t, std::int32_t,
-                   const Variant&) noexcept override {
-        return kOk;
-    }
-    HResult TieCanNODEED(const DrawingPtr&, std::int32_t, std::int32_t,
-                         Bool16* result) noexcept override {
-        *result = kTrue;
-        return kOk;
+        return TieServerBase::Initialize(tieMethod, result);
     }
     HResult UpdateTie(const DrawingPtr& drawing, std::int32_t sbj, std::int32_t sbd,
                       Bool16* result) noexcept override {
         *result = kFalse;
-        return Guarded([&] {
+        return platform::CallReportingErrors([&] {
             updated.emplace_back(sbj, sbd);
             if (onUpdate) onUpdate(drawing, sbj, sbd);
             return kOk;

@@ -17,11 +17,6 @@
 
 namespace korvane::host::testing {
 
-template <class T, class... Args>
-ComPtr<T> Make(Args&&... args) {
-    return ComPtr<T>::Share(new T(std::forward<Args>(args)...));
-}
-
 // An application whose factory knows a beam and a pier regen method and a
 // tie server, all test doubles.
 class HostFixture : public ::testing::Test {
@@ -67,17 +62,17 @@ class HostFixture : public ::testing::Test {
         graphic->Properties()->Item(name)->SetValue(value);
     }
 
-    ComPtr<FakeRegenMethod> beams = Make<FakeRegenMethod>(
+    ComPtr<FakeRegenMethod> beams = FakeRegenMethod::Make(
         "Test_Beam", std::vector<DeclaredProperty>{
                          {"BeamLength", Variant::Type::Double, 1, Variant(10.0)},
                          {"Parameter", Variant::Type::Int16, 2, Variant(std::int16_t{0})}});
-    ComPtr<FakeRegenMethod> piers = Make<FakeRegenMethod>(
+    ComPtr<FakeRegenMethod> piers = FakeRegenMethod::Make(
         "Test_Pier", std::vector<DeclaredProperty>{
                          {"PierType", Variant::Type::Int16, 1, Variant(std::int32_t{1})},
                          {"PierSize", Variant::Type::Double, 2, Variant(0.3)},
                          {"BeamID", Variant::Type::Int32, 3, Variant(-1.0)},
                          {"XLocPier", Variant::Type::Double, 5, Variant(0.0)}});
-    ComPtr<FakeTieServer> server = Make<FakeTieServer>();
+    ComPtr<FakeTieServer> server = FakeTieServer::Make();
     ComponentTable components;
     std::shared_ptr<Application> application;
     std::shared_ptr<Drawing> drawing;

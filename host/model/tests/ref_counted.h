@@ -1,7 +1,7 @@
 #pragma once
 
 #include <cstdint>
-#include <exception>
+#include <utility>
 
 #include "host_model/com.h"
 
@@ -38,16 +38,10 @@ class RefCounted : public Interface {
     std::uint32_t references_ = 0;
 };
 
-// Runs a test double's operation as a component must: nothing escapes, a
-// failure becomes a failure result with a description.
-template <class Body>
-HResult Guarded(Body&& body) noexcept {
-    try {
-        return body();
-    } catch (const std::exception& e) {
-        SetErrorDescription(e.what());
-        return kFail;
-    }
+// A new test double, held by the one reference returned.
+template <class T, class... Args>
+ComPtr<T> Make(Args&&... args) {
+    return ComPtr<T>::Share(new T(std::forward<Args>(args)...));
 }
 
 }  // namespace korvane::host::testing

@@ -8,7 +8,8 @@ namespace korvane::host::runner {
 
 namespace {
 
-// At most this many errors are printed in full; the report has them all.
+// At most this many errors, and as many dropped failures, are printed in
+// full; the report has them all.
 constexpr std::size_t kErrorsShown = 5;
 
 std::string CountsByName(const std::map<std::string, std::size_t>& counts) {
@@ -17,6 +18,25 @@ std::string CountsByName(const std::map<std::string, std::size_t>& counts) {
         text += (text.empty() ? "" : ", ") + name + (count > 1 ? " x" + std::to_string(count) : "");
     }
     return text;
+}
+
+// "step 3", "setup" or "exit": when a report entry happened.
+std::string When(const Json& entry) {
+    return entry.contains("step") ? "step " + std::to_string(entry.at("step").get<int>())
+                                  : entry.at("phase").get<std::string>();
+}
+
+// One line per entry, "[when] who: what", the first kErrorsShown of them.
+template <class Line>
+void PrintEntries(const Json& entries, std::ostream& out, Line line) {
+    std::size_t shown = 0;
+    for (const Json& entry : entries) {
+        if (shown++ == kErrorsShown) {
+            out << "    ... (see the report)\n";
+            break;
+        }
+        out << "    [" << When(entry) << "] " << line(entry) << "\n";
+    }
 }
 
 std::string Plural(std::size_t count, const std::string& one, const std::string& many) {
@@ -79,17 +99,17 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
     }
 
     out << "  errors: " << run.errors->size() << "\n";
-    std::size_t shown = 0;
-    for (const Json& error : *run.errors) {
-        if (shown++ == kErrorsShown) {
-            out << "    ... (see the report)\n";
-            break;
-        }
-        const std::string where = error.contains("step")
-                                      ? "step " + std::to_string(error.at("step").get<int>())
-                                      : error.at("phase").get<std::string>();
-        out << "    [" << where << "] " << error.at("source").get<std::string>() << ": "
-            << error.at("description").get<std::string>() << "\n";
+    PrintEntries(*run.errors, out, [](const Json& error) {
+        return error.at("source").get<std::string>() + ": " +
+               error.at("description").get<std::string>();
+    });
+    if (!run.dropped->empty()) {
+        out << "  failures dropped by components: " << run.dropped->size() << "\n";
+        PrintEntries(*run.dropped, out, [](const Json& dropped) {
+            return dropped.at("source").get<std::string>() + ", " +
+                   dropped.at("during").get<std::string>() + ": " +
+                   dropped.at("text").get<std::string>();
+        });
     }
 
     out << "  wrote:";

@@ -26,14 +26,17 @@ struct RunSummary {
     std::size_t messageBoxes = 0;
     std::int32_t beeps = 0;
     const Json* errors = nullptr;
+    // The report's "droppedFailures".
+    const Json* dropped = nullptr;
     std::vector<std::string> refusals;
     std::size_t unusedScripts = 0;
     std::vector<std::string> written;
 };
 
 // A few lines: the steps run, the graphics added and deleted by type, the
-// prompt and menu left, forms, message boxes and beeps, the errors (the
-// first few in full) and the files written.
+// prompt and menu left, forms, message boxes and beeps, the errors and the
+// failures components dropped (the first few of each in full) and the files
+// written.
 void PrintSummary(const RunSummary& run, std::ostream& out);
 
 }  // namespace korvane::host::runner

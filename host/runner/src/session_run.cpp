@@ -530,9 +530,11 @@ void SessionRun::Finish(std::ostream& summary) {
     report["userInterface"] = userInterface_;
     Json messageBoxes = Json::array();
     Json forms = Json::array();
+    Json dropped = Json::array();
     std::int32_t beeps = 0;
     for (const Json& entry : userInterface_) {
         if (entry["event"] == "messageBox") messageBoxes.push_back(entry);
+        if (entry["event"] == "dropped") dropped.push_back(entry);
         if (entry["event"] == "formShown") {
             Json form = entry;
             form.erase("controls");
@@ -544,6 +546,7 @@ void SessionRun::Finish(std::ostream& summary) {
     report["messageBoxes"] = messageBoxes;
     report["beeps"] = beeps;
     report["errors"] = errors_;
+    report["droppedFailures"] = dropped;
     report["unusedDialogScripts"] = driver_->Pending();
     report["drawing"] = finalDrawing;
     report["pictures"] = pictures;
@@ -566,6 +569,7 @@ void SessionRun::Finish(std::ostream& summary) {
     facts.messageBoxes = messageBoxes.size();
     facts.beeps = beeps;
     facts.errors = &errors_;
+    facts.dropped = &dropped;
     facts.refusals = host_->tools->Refusals();
     facts.unusedScripts = driver_->Pending();
     facts.written = {reportFile.generic_string()};

@@ -122,6 +122,27 @@ TEST_F(Runner, SessionDrivesToolsAndReportsWhatHappened) {
     EXPECT_EQ(drawing["selection"], Json::array({drawing["graphics"][1]["id"]}));
 }
 
+TEST_F(Runner, ReportsTheFailuresThatComponentsDropped) {
+    const ProgramRun run = RunSession(WriteSession(R"({"steps": [
+        {"do": "start", "progId": "ToolProbe.Broken"},
+        {"do": "move", "at": [1, 1]}]})"));
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    EXPECT_THAT(run.out,
+                AllOf(HasSubstr("failures dropped by components: 1"),
+                      HasSubstr("[step 2] ToolProbe, MouseMove: MouseMove broke on purpose")));
+    Json report = Report();
+    ASSERT_EQ(report["droppedFailures"].size(), 1u);
+    const Json& dropped = report["droppedFailures"][0];
+    EXPECT_EQ(dropped["step"], 2);
+    EXPECT_EQ(dropped["event"], "dropped");
+    EXPECT_EQ(dropped["source"], "ToolProbe");
+    EXPECT_EQ(dropped["during"], "MouseMove");
+    EXPECT_EQ(dropped["text"], "MouseMove broke on purpose");
+    EXPECT_THAT(report["userInterface"], Contains(dropped));
+    // Dropping is what the tool promised: no error.
+    EXPECT_THAT(TextsAt(report["errors"], 2, "description"), IsEmpty());
+}
+
 TEST_F(Runner, ListsTheCommandsOfItsComponents) {
     const ProgramRun run = Korvane({"list-commands", "--components", TOOL_PROBE_DIR});
     EXPECT_EQ(run.exitCode, 0) << run.err;

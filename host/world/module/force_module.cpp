@@ -10,16 +10,4 @@ constexpr korvane::platform::ClassEntry kClasses[] = {
 };
 }  // namespace
 
-extern "C" korvane::HResult DllRegisterServer() {
-    return korvane::platform::RegisterServer(kClasses);
-}
-extern "C" korvane::HResult DllUnregisterServer() {
-    return korvane::platform::UnregisterServer(kClasses);
-}
-extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid, const korvane::Guid* iid,
-                                              void** object) {
-    return korvane::platform::GetClassObject(kClasses, clsid, iid, object);
-}
-extern "C" korvane::HResult DllCanUnloadNow() {
-    return korvane::platform::CanUnloadNow();
-}
+KORVANE_MODULE_EXPORTS(kClasses)

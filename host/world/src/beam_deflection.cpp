@@ -2,11 +2,11 @@
 
 #include <array>
 
-#include "host/world/declared_properties.h"
 #include "host_model/graphic.h"
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/declared_properties.h"
 #include "symbol_pieces.h"
 
 namespace korvane::host::world {
@@ -15,8 +15,8 @@ namespace {
 
 // A steel beam of length 10 with a unit section, in inches and pounds. While
 // "Parameter" is -1 the beam is left alone by the tie server.
-const std::array<DeclaredProperty, 15>& BeamProperties() {
-    static const std::array<DeclaredProperty, 15> kTable = {{
+const std::array<platform::DeclaredProperty, 15>& BeamProperties() {
+    static const std::array<platform::DeclaredProperty, 15> kTable = {{
         {"BeamLength", 10.0},
         {"Jz", 1.0},
         {"Z", 1.0},
@@ -55,7 +55,7 @@ HResult BeamDeflection::GetPropertyInfo(std::vector<std::string>* names,
                                         std::vector<std::int32_t>* ids,
                                         std::vector<Variant>* defaults,
                                         std::int32_t* count) noexcept {
-    return FillPropertyInfo(BeamProperties(), names, types, ids, defaults, count);
+    return platform::FillPropertyInfo(BeamProperties(), names, types, ids, defaults, count);
 }
 
 // A new beam lies along +x from the origin, as long as its "BeamLength".

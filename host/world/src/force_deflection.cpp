@@ -3,11 +3,11 @@
 #include <array>
 #include <cmath>
 
-#include "host/world/declared_properties.h"
 #include "host_model/graphic.h"
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/declared_properties.h"
 #include "symbol_pieces.h"
 
 namespace korvane::host::world {
@@ -16,8 +16,8 @@ namespace {
 
 // A point load of 100.5 pounds on a beam of 10 inches, until the load tool
 // writes the values.
-const std::array<DeclaredProperty, 14>& LoadProperties() {
-    static const std::array<DeclaredProperty, 14> kTable = {{
+const std::array<platform::DeclaredProperty, 14>& LoadProperties() {
+    static const std::array<platform::DeclaredProperty, 14> kTable = {{
         {"LoadType", std::int16_t{0}},
         {"LoadLeft", 100.5},
         {"LoadRight", 100.5},
@@ -57,7 +57,7 @@ HResult ForceDeflection::GetPropertyInfo(std::vector<std::string>* names,
                                          std::vector<std::int32_t>* ids,
                                          std::vector<Variant>* defaults,
                                          std::int32_t* count) noexcept {
-    return FillPropertyInfo(LoadProperties(), names, types, ids, defaults, count);
+    return platform::FillPropertyInfo(LoadProperties(), names, types, ids, defaults, count);
 }
 
 // A new load points down onto the origin from "SizeNom" above it.

@@ -7,6 +7,7 @@
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/dropped_failure.h"
 
 namespace korvane::host::world {
 
@@ -25,12 +26,10 @@ class WorldBracket {
     explicit WorldBracket(VerticesPtr vertices) : vertices_(std::move(vertices)) {
         vertices_->SetUseWorld(kTrue);
     }
+    // A graphic that went away while the bracket was open has nothing to
+    // close.
     ~WorldBracket() {
-        try {
-            vertices_->SetUseWorld(kFalse);
-        } catch (...) {
-            // The graphic went away while the bracket was open: nothing to close.
-        }
+        platform::SkipOnFailure("close the world bracket", [&] { vertices_->SetUseWorld(kFalse); });
     }
     WorldBracket(const WorldBracket&) = delete;
     WorldBracket& operator=(const WorldBracket&) = delete;
@@ -93,12 +92,9 @@ HResult RunRegen(const GraphicPtr& graphic, const std::function<void()>& rebuild
         graphic->Graphics()->Clear(kClearKeepData);
         rebuild();
     });
-    try {
-        graphic->RegenDone();
-    } catch (...) {
-        // A graphic that cannot end its regen was deleted meanwhile; the
-        // rebuild's own result tells the host.
-    }
+    // A graphic that cannot end its regen was deleted meanwhile; the
+    // rebuild's own result tells the host.
+    platform::SkipOnFailure("end the regen", [&] { graphic->RegenDone(); });
     return result;
 }
 

@@ -23,6 +23,8 @@ std::string_view LogKindName(LogKind kind) {
             return "print";
         case LogKind::Error:
             return "error";
+        case LogKind::Dropped:
+            return "dropped";
     }
     return "error";
 }
@@ -127,6 +129,11 @@ nlohmann::json ToJson(const LogEntry& e) {
             j["value"] = ToUtf8(e.value);
             break;
         case LogKind::Error:
+            j["text"] = ToUtf8(e.text);
+            break;
+        case LogKind::Dropped:
+            j["source"] = ToUtf8(e.source);
+            j["during"] = ToUtf8(e.during);
             j["text"] = ToUtf8(e.text);
             break;
     }

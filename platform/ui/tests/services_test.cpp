@@ -93,6 +93,17 @@ TEST_F(ServicesTest, TheLogIsValidJsonWhateverTheTextBytes) {
     EXPECT_EQ(json[3]["text"], "caf\u00E9 \u20AC");  // valid UTF-8 kept, 0x80 is the euro sign
 }
 
+TEST_F(ServicesTest, ADroppedFailureNamesItsSourceWhatAndWhy) {
+    Log().Add(LogEntry{.kind = LogKind::Dropped,
+                       .text = "graphic 7 was deleted",
+                       .source = "Vantric",
+                       .during = "erase a mark"});
+    EXPECT_EQ(ToJson(Log()), (nlohmann::json::array({{{"event", "dropped"},
+                                                      {"source", "Vantric"},
+                                                      {"during", "erase a mark"},
+                                                      {"text", "graphic 7 was deleted"}}})));
+}
+
 TEST_F(ServicesTest, TheListenerSeesEachEntryWithItsForm) {
     std::vector<std::string> seen;
     Log().SetListener([&](const LogEntry& entry, const Form* form) {

@@ -2,8 +2,9 @@
 
 #include <cstdint>
 
+#include "host_model/geometry_types.h"
 #include "host_model/tool.h"
-#include "platform/com/server/com_object.h"
+#include "platform/kit/tool_base.h"
 #include "vantric/local_menu.h"
 #include "vantric/section_session.h"
 #include "vantric/user_axis_line.h"
@@ -15,8 +16,11 @@ namespace vantric {
 // each click picks a figure (a closed graphic or the closed area around the
 // click) or places an end of the relative axis, and every picked figure
 // becomes a section with its results shown. Every host-facing operation
-// catches everything and returns kOk with its documented result.
-class BeamParameters final : public korvane::platform::ComObject<BeamParameters, korvane::ITool> {
+// catches everything and returns kOk with its documented result; the
+// pictures, Initialize, the tool status, Cancel, UpdateUndo and the host
+// events that end the tool are the kit's ToolBase answers, which stop it
+// through StopTool.
+class BeamParameters final : public korvane::platform::ToolBase<BeamParameters> {
   public:
     static constexpr korvane::Guid kClsid{
         0x3F7A2C61, 0x5B1E, 0x4C8D, {0xA2, 0x47, 0x1D, 0x9E, 0x60, 0xB3, 0x51, 0x01}};
@@ -35,31 +39,10 @@ class BeamParameters final : public korvane::platform::ComObject<BeamParameters,
     BeamParameters();
     ~BeamParameters() override;
 
-    korvane::HResult CopyBitmap(korvane::Bool16 large, korvane::Bool16 mono,
-                                korvane::Bool16* result) noexcept override;
-    korvane::HResult GetPicture(korvane::Bool16 large, korvane::Bool16 mono,
-                                korvane::Bitmap* picture) noexcept override;
-    korvane::HResult GetLMPicture(korvane::Bitmap* picture) noexcept override;
     korvane::HResult Description(std::string* description) noexcept override;
     korvane::HResult Run(const korvane::ToolContextPtr& tool) noexcept override;
     korvane::HResult GetToolInfo(korvane::ToolInfo* info,
                                  korvane::Bool16* result) noexcept override;
-    korvane::HResult Initialize(const korvane::ToolContextPtr& tool,
-                                korvane::Bool16* result) noexcept override;
-    korvane::HResult UpdateToolStatus(const korvane::ToolContextPtr& tool, korvane::Bool16* enabled,
-                                      korvane::Bool16* checked,
-                                      korvane::Bool16* result) noexcept override;
-
-    korvane::HResult RunTool(const korvane::ToolContextPtr& whichTool) noexcept override;
-    korvane::HResult BeforeExit(const korvane::ApplicationPtr& application,
-                                korvane::Bool16* cancel) noexcept override;
-    korvane::HResult DrawingNew(const korvane::DrawingPtr& drawing) noexcept override;
-    korvane::HResult DrawingOpen(const korvane::DrawingPtr& drawing) noexcept override;
-    korvane::HResult DrawingActivate(const korvane::DrawingPtr& drawing) noexcept override;
-    korvane::HResult DrawingDeactivate(const korvane::DrawingPtr& drawing) noexcept override;
-    korvane::HResult DrawingBeforeClose(const korvane::DrawingPtr& drawing) noexcept override;
-    korvane::HResult DrawingBeforeSave(const korvane::DrawingPtr& drawing, korvane::Bool16 saveAs,
-                                       korvane::Bool16* cancel) noexcept override;
 
     korvane::HResult MouseDown(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view,
                                std::int32_t window, std::int32_t button, std::int32_t shift,
@@ -67,9 +50,6 @@ class BeamParameters final : public korvane::platform::ComObject<BeamParameters,
     korvane::HResult MouseMove(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view,
                                std::int32_t window, std::int32_t button, std::int32_t shift,
                                double x, double y, korvane::Bool16* cancel) noexcept override;
-    korvane::HResult Cancel(korvane::Bool16 doItPlease,
-                            korvane::Bool16* canCancel) noexcept override;
-    korvane::HResult UpdateUndo(korvane::Bool16* allowsUndo) noexcept override;
     korvane::HResult DoLMCommand(std::int32_t commandIndex) noexcept override;
 
     // The orderly end: erases the axis line and every section mark, and when
@@ -80,12 +60,17 @@ class BeamParameters final : public korvane::platform::ComObject<BeamParameters,
     // State, for the pick routines and for tests.
     SectionSession& Session() { return session_; }
     const LocalMenu& Menu() const { return menu_; }
-    std::int32_t EventCookie() const { return eventCookie_; }
     std::int16_t AxisState() const { return axisState_; }
     const UserAxisLine& AxisLine() const { return axisLine_; }
 
   private:
-    bool Active() const { return eventCookie_ != -1; }
+    void Stop(korvane::platform::ToolStop why) override;
+    // Run's work: starts the tool, or stops it when it runs.
+    void StartOrStop(const korvane::ToolContextPtr& tool);
+    // MouseDown's first step: keeps the click's drawing, view and settings
+    // and returns the click in world coordinates.
+    korvane::Point2 TakeClick(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view,
+                              double x, double y);
     void Prompt(const std::string& text);
     void PromptPickMode();
     void ShowMenu();
@@ -97,9 +82,6 @@ class BeamParameters final : public korvane::platform::ComObject<BeamParameters,
     void ToggleRelativeAxis();
     void TogglePickMode(std::int32_t item);
 
-    korvane::ApplicationPtr application_;
-    korvane::ToolEventsPtr toolEvents_;
-    std::int32_t eventCookie_ = -1;
     LocalMenu menu_;
     std::int16_t axisState_ = kAxisComplete;
     UserAxisLine axisLine_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "host_model/fwd.h"
+#include "platform/kit/made_graphic.h"
 #include "vantric/section_session.h"
 
 namespace vantric {
@@ -21,7 +22,9 @@ namespace vantric {
 //
 // The picked graphic is only read. GeometryError, before anything is made,
 // when the outline cannot be computed (a circle or arc of radius or ratio 0).
-// A failure while the fill is being built deletes it again and passes on.
-korvane::GraphicPtr MakeFillOfGraphic(SectionSession& session, const korvane::GraphicPtr& picked);
+// A failure while the fill is being built deletes it again and passes on;
+// the fill made is deleted again unless a section keeps it (AddSection).
+korvane::platform::MadeGraphic MakeFillOfGraphic(SectionSession& session,
+                                                 const korvane::GraphicPtr& picked);
 
 }  // namespace vantric

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <span>
 
+#include "platform/kit/made_graphic.h"
 #include "vantric/geometry/contour.h"
 #include "vantric/geometry/section_parameters.h"
 #include "vantric/section_session.h"
@@ -21,20 +22,23 @@ class ResultsDialog;
 
 // Makes the fill graphic of a figure: one graphic whose children are the
 // contours 0 ... lastIndex as closed outlines, named "Section", black pen of
-// width 0.01, green brush, on the active layer, drawn. Returns its ID. A
-// failure after the graphic was made deletes it again.
-std::int32_t MakeSectionFill(SectionSession& session, std::span<const geometry::Contour> contours,
-                             std::int32_t lastIndex);
+// width 0.01, green brush, on the active layer, drawn. The fill is deleted
+// again unless a section keeps it (AddSection), also when its making fails.
+korvane::platform::MadeGraphic MakeSectionFill(SectionSession& session,
+                                               std::span<const geometry::Contour> contours,
+                                               std::int32_t lastIndex);
 
 // Stores a new section made of contours 0 ... lastIndex with contour
-// outerIndex as the outer one, computed about the session's user axis;
-// draws its black centroid point; shows its results in the dialog with its
-// fill yellow and every other fill green; then tells the tool
-// (session.sectionShown). Raises GeometryError (or HostError for a failing
-// host call) before anything is stored or drawn when the section cannot be
-// computed or marked.
+// outerIndex as the outer one, computed about the session's user axis, with
+// fill as its fill, which it keeps from then on; draws its black centroid
+// point; shows its results in the dialog with its fill yellow and every
+// other fill green; then tells the tool (session.sectionShown). Raises
+// GeometryError (or HostError for a failing host call) before anything is
+// stored or drawn when the section cannot be computed or marked; the fill
+// is then the caller's still.
 void AddSection(SectionSession& session, std::span<const geometry::Contour> contours,
-                std::int32_t lastIndex, std::int32_t outerIndex, std::int32_t fillGraphicId);
+                std::int32_t lastIndex, std::int32_t outerIndex,
+                korvane::platform::MadeGraphic& fill);
 
 // The closed-area pick's finish: MakeSectionFill, AddSection and a refresh
 // of the view. When the section cannot be added its fill is deleted again,
@@ -65,7 +69,8 @@ void RemoveLastSection(SectionSession& session);
 
 // Erases the marks of every section and the all-sections point (which is
 // then none). The list itself stays until the next Run empties it. A mark
-// that cannot be erased does not stop the others.
+// that cannot be erased does not stop the others. A session whose drawing
+// was dropped (the tool stopped before) has no marks left to erase.
 void EraseAllSectionMarks(SectionSession& session);
 
 // Erases the all-sections point, if one is drawn, and forgets it.

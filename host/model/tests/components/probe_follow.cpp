@@ -6,6 +6,7 @@
 #include "host_model/ties.h"
 #include "host_model/vertices.h"
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/dropped_failure.h"
 #include "probe_classes.h"
 
 namespace korvane::host_probe {
@@ -39,8 +40,8 @@ HResult ProbeFollow::AddTie(const DrawingPtr& pIDispDwg, std::int32_t idSbj, std
     return CallReportingErrors([&] {
         const Record offset = Offset(Part(pIDispDwg, idSbj), Part(pIDispDwg, idSbd));
         const TiesPtr ties = pIDispDwg->Ties();
-        ties->Item(idSbj, idSbd)->AddParameter(methodName_, 1.0, offset);
-        ties->Item(idSbd, idSbj)->AddParameter(methodName_, 1.0, std::vector<Variant>{offset});
+        ties->Item(idSbj, idSbd)->AddParameter(MethodName(), 1.0, offset);
+        ties->Item(idSbd, idSbj)->AddParameter(MethodName(), 1.0, std::vector<Variant>{offset});
         *result = kTrue;
     });
 }
@@ -53,7 +54,7 @@ HResult ProbeFollow::CopyTie(const DrawingPtr& pIDispDwg, std::int32_t idSbjSrc,
         const TiesPtr ties = pIDispDwg->Ties();
         const Variant offset = ties->Item(idSbjSrc, idSbdSrc)->Parameter(0)->Value();
         const TiePtr tie =
-            ties->Add(methodName_, Part(pIDispDwg, idSbjTrg), Part(pIDispDwg, idSbdTrg), 0, 0);
+            ties->Add(MethodName(), Part(pIDispDwg, idSbjTrg), Part(pIDispDwg, idSbdTrg), 0, 0);
         tie->Parameter(0)->SetValue(offset);
         *result = kTrue;
     });
@@ -63,7 +64,7 @@ HResult ProbeFollow::CopyTie(const DrawingPtr& pIDispDwg, std::int32_t idSbjSrc,
 HResult ProbeFollow::DeleteTie(const DrawingPtr&, std::int32_t, std::int32_t,
                                const GraphicPtr& pIDsipGr, Bool16* result) noexcept {
     *result = kTrue;
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("DeleteTie", [&] {
         if (pIDsipGr) pIDsipGr->Properties()->Item("Untied")->SetValue(Variant::FromBool(true));
     });
 }
@@ -73,42 +74,13 @@ HResult ProbeFollow::Description(std::string* description) noexcept {
     return kOk;
 }
 
-HResult ProbeFollow::GetIDs(const DrawingPtr&, std::int32_t, std::int32_t, Variant*) noexcept {
-    return kOk;
-}
-
-HResult ProbeFollow::GetTypesInfo(std::vector<std::string>*, std::vector<std::int16_t>*,
-                                  std::int32_t* result) noexcept {
-    *result = 0;
-    return kOk;
-}
-
-HResult ProbeFollow::Initialize(const TieMethodPtr& thisTieMethod, Bool16* result) noexcept {
-    *result = kFalse;
-    return CallReportingErrors([&] {
-        methodName_ = thisTieMethod->Name();
-        *result = kTrue;
-    });
-}
-
-HResult ProbeFollow::SetIDs(const DrawingPtr&, std::int32_t, std::int32_t,
-                            const Variant&) noexcept {
-    return kOk;
-}
-
-HResult ProbeFollow::TieCanNODEED(const DrawingPtr&, std::int32_t, std::int32_t,
-                                  Bool16* result) noexcept {
-    *result = kTrue;
-    return kOk;
-}
-
 // The subordinate keeps its offset from the subject and is rebuilt. Only
 // the forward tie (subject to subordinate as made) carries the offset as a
 // record; a change on the other side leaves the parts where they are.
 HResult ProbeFollow::UpdateTie(const DrawingPtr& pIDispDwg, std::int32_t idSbj, std::int32_t idSbd,
                                Bool16* result) noexcept {
     *result = kFalse;
-    return CallIgnoringErrors([&] {
+    return CallIgnoringErrors("UpdateTie", [&] {
         const Variant stored = pIDispDwg->Ties()->Item(idSbj, idSbd)->Parameter(0)->Value();
         if (stored.type() != Variant::Type::Record) return;
         const GraphicPtr subject = Part(pIDispDwg, idSbj);

@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "host_model/regen_method.h"
 #include "host_model/tool.h"
 #include "platform/com/server/com_object.h"
+#include "platform/kit/regen_method_base.h"
 
 namespace korvane::tool_probe {
 
@@ -30,8 +30,9 @@ inline constexpr const char* kPageProgId = "ToolProbe.Page";
 // point. Its local menu
 // is "&Mark" (checked, toggles its check), "Never" (disabled) and "Cancel"
 // (stops the tool). Every stop removes the sink, the menu and the prompt.
-// The "Broken" flavour fails in Run (after it subscribed) and in each mouse
-// event, leaving a description.
+// The "Broken" flavour fails in Run (after it subscribed) and in MouseDown,
+// leaving a description; its MouseMove, which promises success, drops its
+// failure.
 class ProbeTool final : public platform::ComObject<ProbeTool, ITool> {
   public:
     explicit ProbeTool(bool broken = false) : broken_(broken) {}
@@ -82,7 +83,7 @@ class ProbeTool final : public platform::ComObject<ProbeTool, ITool> {
 // the form "ProbePage" with the text box "Size" and the buttons "CmdOK" and
 // "CmdCancel". Writing the page back records "PageControls save" in the
 // drawing property "Journal.Page".
-class ProbePage final : public platform::ComObject<ProbePage, IRegenMethod> {
+class ProbePage final : public platform::RegenMethodBase<ProbePage> {
   public:
     HResult Description(std::string* description) noexcept override;
     HResult ClassID(std::string* classId) noexcept override;
@@ -91,9 +92,6 @@ class ProbePage final : public platform::ComObject<ProbePage, IRegenMethod> {
                             std::int32_t* count) noexcept override;
     HResult GetPageInfo(const GraphicPtr& graphic, std::int32_t* stockPages,
                         std::vector<std::string>* names, std::int32_t* count) noexcept override;
-    HResult GetWizardInfo(std::vector<std::string>* names, std::int32_t* count) noexcept override;
-    HResult GetEnumNames(std::int32_t propId, std::vector<std::string>* names,
-                         std::vector<Variant>* values, std::int32_t* count) noexcept override;
     HResult PageControls(const RegenMethodInfoPtr& thisRegenMethod, const GraphicPtr& graphic,
                          std::int32_t pageNumber, Bool16 saveProperties,
                          Bool16* result) noexcept override;
@@ -101,28 +99,8 @@ class ProbePage final : public platform::ComObject<ProbePage, IRegenMethod> {
                      Variant* result) noexcept override;
     HResult PropertyPages(const RegenMethodInfoPtr& thisRegenMethod, std::int32_t pageNumber,
                           Bool16* result) noexcept override;
-    HResult Wizard(const RegenMethodInfoPtr& thisRegenMethod, std::int32_t wizardNumber,
-                   Bool16* result) noexcept override;
-    HResult OnGeometryChanged(const GraphicPtr& graphic, std::int32_t geomId,
-                              const Variant& paramOld, const Variant& paramNew,
-                              Variant* result) noexcept override;
-    HResult OnGeometryChanging(const GraphicPtr& graphic, std::int32_t geomId,
-                               const Variant& paramOld, const Variant& paramNew,
-                               Bool16* allow) noexcept override;
     HResult OnNewGraphic(const GraphicPtr& graphic, Bool16 copy, Bool16* result) noexcept override;
-    HResult OnCopyGraphic(const GraphicPtr& copy, const GraphicPtr& source,
-                          Bool16* result) noexcept override;
-    HResult OnPropertyChanged(const GraphicPtr& graphic, std::int32_t propId,
-                              const Variant& valueOld, const Variant& valueNew,
-                              Variant* result) noexcept override;
-    HResult OnPropertyChanging(const GraphicPtr& graphic, std::int32_t propId,
-                               const Variant& valueOld, const Variant& valueNew,
-                               Bool16* allow) noexcept override;
-    HResult OnPropertyGet(const GraphicPtr& graphic, std::int32_t propId,
-                          Variant* result) noexcept override;
     HResult Regen(const GraphicPtr& graphic, Variant* result) noexcept override;
-    HResult Draw(const GraphicPtr& graphic, const ViewPtr& view, const Placement& matrix,
-                 Bool16* result) noexcept override;
 };
 
 }  // namespace korvane::tool_probe

@@ -79,18 +79,6 @@ HResult ProbePage::GetPageInfo(const GraphicPtr&, std::int32_t* stockPages,
     return kOk;
 }
 
-HResult ProbePage::GetWizardInfo(std::vector<std::string>* names, std::int32_t* count) noexcept {
-    names->clear();
-    *count = 0;
-    return kOk;
-}
-
-HResult ProbePage::GetEnumNames(std::int32_t, std::vector<std::string>*, std::vector<Variant>*,
-                                std::int32_t* count) noexcept {
-    *count = 0;
-    return kOk;
-}
-
 HResult ProbePage::PageControls(const RegenMethodInfoPtr& thisRegenMethod,
                                 const GraphicPtr& graphic, std::int32_t pageNumber,
                                 Bool16 saveProperties, Bool16* result) noexcept {
@@ -127,51 +115,12 @@ HResult ProbePage::PropertyPages(const RegenMethodInfoPtr&, std::int32_t, Bool16
     });
 }
 
-HResult ProbePage::Wizard(const RegenMethodInfoPtr&, std::int32_t, Bool16* result) noexcept {
-    *result = kFalse;
-    return kOk;
-}
-
-HResult ProbePage::OnGeometryChanged(const GraphicPtr&, std::int32_t, const Variant&,
-                                     const Variant&, Variant* result) noexcept {
-    *result = Variant();
-    return kOk;
-}
-
-HResult ProbePage::OnGeometryChanging(const GraphicPtr&, std::int32_t, const Variant&,
-                                      const Variant&, Bool16* allow) noexcept {
-    *allow = kTrue;
-    return kOk;
-}
-
 HResult ProbePage::OnNewGraphic(const GraphicPtr& graphic, Bool16 copy, Bool16* result) noexcept {
     *result = kFalse;
     return platform::CallReportingErrors([&] {
         if (!IsTrue(copy)) graphic->Vertices()->Add(0, 0, 0, kTrue);
         *result = kTrue;
     });
-}
-
-HResult ProbePage::OnCopyGraphic(const GraphicPtr&, const GraphicPtr&, Bool16* result) noexcept {
-    *result = kTrue;
-    return kOk;
-}
-
-HResult ProbePage::OnPropertyChanged(const GraphicPtr&, std::int32_t, const Variant&,
-                                     const Variant&, Variant* result) noexcept {
-    *result = Variant();
-    return kOk;
-}
-
-HResult ProbePage::OnPropertyChanging(const GraphicPtr&, std::int32_t, const Variant&,
-                                      const Variant&, Bool16* allow) noexcept {
-    *allow = kTrue;
-    return kOk;
-}
-
-HResult ProbePage::OnPropertyGet(const GraphicPtr&, std::int32_t, Variant* result) noexcept {
-    *result = Variant();
-    return kOk;
 }
 
 HResult ProbePage::Regen(const GraphicPtr& graphic, Variant* result) noexcept {
@@ -185,12 +134,6 @@ HResult ProbePage::Regen(const GraphicPtr& graphic, Variant* result) noexcept {
         graphic->Graphics()->AddCircle(x, y, 0, x + size, y, 0)->SetChildFlag(kTrue);
         graphic->RegenDone();
     });
-}
-
-HResult ProbePage::Draw(const GraphicPtr&, const ViewPtr&, const Placement&,
-                        Bool16* result) noexcept {
-    *result = kFalse;
-    return kOk;
 }
 
 }  // namespace korvane::tool_probe

@@ -10,6 +10,7 @@
 #include "host_model/vertices.h"
 #include "host_model/view.h"
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/dropped_failure.h"
 #include "probe_classes.h"
 
 namespace korvane::tool_probe {
@@ -200,7 +201,7 @@ HResult ProbeTool::MouseDown(const DrawingPtr& drawing, const ViewPtr& view, std
 
 HResult ProbeTool::MouseMove(const DrawingPtr&, const ViewPtr& view, std::int32_t, std::int32_t,
                              std::int32_t, double x, double y, Bool16*) noexcept {
-    return platform::CallReportingErrors([&] {
+    return platform::CallIgnoringErrors("MouseMove", [&] {
         if (broken_) throw HostError("MouseMove broke on purpose");
         const Point2 world = view->ScreenToWorld(x, y);
         events_->SetPrompt("At " + Number(world.x) + " " + Number(world.y));

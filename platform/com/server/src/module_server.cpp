@@ -1,7 +1,5 @@
 #include "platform/com/server/module_server.h"
 
-#include <dlfcn.h>
-
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -10,22 +8,11 @@
 #include "class_factory.h"
 #include "platform/com/registry.h"
 #include "platform/com/server/module_lifetime.h"
+#include "platform/com/server/this_module.h"
 
 namespace korvane::platform {
 
 namespace {
-
-// An address inside the module that links this code.
-const int moduleAnchor = 0;
-
-std::filesystem::path ThisModulePath() {
-    Dl_info info{};
-    if (::dladdr(&moduleAnchor, &info) == 0 || info.dli_fname == nullptr ||
-        *info.dli_fname == '\0') {
-        throw std::runtime_error("a component module cannot find its own file");
-    }
-    return std::filesystem::absolute(info.dli_fname);
-}
 
 const ClassEntry* FindClass(std::span<const ClassEntry> classes, const Guid& clsid) {
     for (const ClassEntry& entry : classes) {

@@ -1,14 +1,14 @@
-// A module that forgot one of its four exports (DllCanUnloadNow).
+// A module that does not export DllCanUnloadNow: its exports are written
+// as every module's are, and the linker's version script
+// (missing_export.map) keeps DllCanUnloadNow local to the module.
+
+#include <span>
 
 #include "platform/com/server/module_server.h"
 
-extern "C" korvane::HResult DllRegisterServer() {
-    return korvane::platform::RegisterServer({});
-}
-extern "C" korvane::HResult DllUnregisterServer() {
-    return korvane::platform::UnregisterServer({});
-}
-extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid, const korvane::Guid* iid,
-                                              void** object) {
-    return korvane::platform::GetClassObject({}, clsid, iid, object);
-}
+namespace {
+// It serves no class: the loader refuses it before asking for one.
+constexpr std::span<const korvane::platform::ClassEntry> kClasses{};
+}  // namespace
+
+KORVANE_MODULE_EXPORTS(kClasses)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/com/server/error_boundary.h"
+#include "platform/kit/dropped_failure.h"
 
 namespace korvane::probe {
 
@@ -43,7 +44,7 @@ HResult ProbeCounter::Fail(Failure how) noexcept {
 HResult ProbeCounter::FailQuietly(std::int32_t* value) noexcept {
     if (value == nullptr) return kPointer;
     *value = -1;
-    return platform::CallIgnoringErrors([value] {
+    return platform::CallIgnoringErrors("FailQuietly", [value] {
         throw std::runtime_error("nobody hears this");
         *value = 7;
     });

@@ -21,10 +21,13 @@ enum class LogKind {
     Clipboard,  // value: the clipboard format put on it
     Print,      // form, value: the file written
     Error,      // form (when one is concerned), text
+    // A failure that a component dropped where its behaviour goes on past
+    // it: source (the module), during (what it was doing), text.
+    Dropped,
 };
 
 // "formShown", "formClosed", "action", "messageBox", "beep", "clipboard",
-// "print", "error": the "event" field of the JSON form.
+// "print", "error", "dropped": the "event" field of the JSON form.
 std::string_view LogKindName(LogKind kind);
 
 struct LogEntry {
@@ -37,6 +40,8 @@ struct LogEntry {
     std::string title{};
     std::string buttons{};
     std::string answer{};
+    std::string source{};
+    std::string during{};
     std::optional<FormSnapshot> snapshot{};
 };
 

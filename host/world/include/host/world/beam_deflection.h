@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/world/regen_method_base.h"
+#include "platform/kit/regen_method_base.h"
 
 namespace korvane::host::world {
 
@@ -15,7 +15,7 @@ inline constexpr Guid kBeamClsid{
 // properties written to it, and answers queries as "Beam_Geometry". Regen
 // draws the beam as one line from vertex 0 to vertex 1; the analysis of the
 // beam is not done here.
-class BeamDeflection final : public RegenMethodBase<BeamDeflection> {
+class BeamDeflection final : public platform::RegenMethodBase<BeamDeflection> {
   public:
     HResult Description(std::string* description) noexcept override;
     HResult ClassID(std::string* classId) noexcept override;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "host/world/regen_method_base.h"
+#include "platform/kit/regen_method_base.h"
 
 namespace korvane::host::world {
 
@@ -17,7 +17,7 @@ inline constexpr Guid kForceClsid{
 // vertex 1; a linear distributed load ("LoadType" 1) also gets vertex 2 on
 // the beam line, "SizeNom" along the beam from vertex 1, with a second arrow
 // there.
-class ForceDeflection final : public RegenMethodBase<ForceDeflection> {
+class ForceDeflection final : public platform::RegenMethodBase<ForceDeflection> {
   public:
     HResult Description(std::string* description) noexcept override;
     HResult ClassID(std::string* classId) noexcept override;

@@ -1,13 +1,27 @@
 #pragma once
 
-// Every call that enters a component module runs inside one of these, so
-// that no exception leaves the module.
+// Every call that enters a component module runs inside an error boundary,
+// so that no exception leaves the module. This one reports the failure; the
+// component kit's CallIgnoringErrors (platform/kit/dropped_failure.h) is the
+// boundary of operations that promise success whatever fails.
 
 #include <type_traits>
 
 #include "host_model/com.h"
 
 namespace korvane::platform {
+
+// Runs the body of an operation: its result, or kOk for a body that
+// returns nothing.
+template <class Body>
+HResult ResultOf(Body& body) {
+    if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
+        body();
+        return kOk;
+    } else {
+        return body();
+    }
+}
 
 // Called inside a catch handler: leaves the caught exception's message as
 // the error description and returns kFail.
@@ -19,31 +33,9 @@ HResult ReportCurrentException() noexcept;
 template <class Body>
 HResult CallReportingErrors(Body&& body) noexcept {
     try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
-            body();
-            return kOk;
-        } else {
-            return body();
-        }
+        return ResultOf(body);
     } catch (...) {
         return ReportCurrentException();
-    }
-}
-
-// For operations that promise success whatever fails inside: runs body; an
-// exception is dropped and kOk returned. Set the out values to their
-// defaults before the work that can fail.
-template <class Body>
-HResult CallIgnoringErrors(Body&& body) noexcept {
-    try {
-        if constexpr (std::is_void_v<std::invoke_result_t<Body&>>) {
-            body();
-            return kOk;
-        } else {
-            return body();
-        }
-    } catch (...) {
-        return kOk;
     }
 }
 

@@ -1,14 +1,11 @@
 #pragma once
 
 // What a component module's four exports call. A module defines its class
-// table and the exports as one-liners:
+// table and has KORVANE_MODULE_EXPORTS write the exports:
 //
 //     constexpr korvane::platform::ClassEntry kClasses[] = {
 //         korvane::platform::ClassEntryFor<Counter>("Probe.Counter", kCounterClsid)};
-//     extern "C" korvane::HResult DllCanUnloadNow() {
-//         return korvane::platform::CanUnloadNow();
-//     }
-//     ... DllRegisterServer, DllUnregisterServer, DllGetClassObject alike.
+//     KORVANE_MODULE_EXPORTS(kClasses)
 //
 // None of these functions throws: a failure returns a failure result and
 // leaves its description with SetErrorDescription.
@@ -45,3 +42,21 @@ HResult GetClassObject(std::span<const ClassEntry> classes, const Guid* clsid, c
 HResult CanUnloadNow() noexcept;
 
 }  // namespace korvane::platform
+
+// The module's four exports, serving the classes of the table (an array or
+// span of ClassEntry that lives as long as the module). Written once per
+// module, at namespace scope of its one exports file.
+#define KORVANE_MODULE_EXPORTS(classes)                                                      \
+    extern "C" korvane::HResult DllRegisterServer() {                                        \
+        return korvane::platform::RegisterServer(classes);                                   \
+    }                                                                                        \
+    extern "C" korvane::HResult DllUnregisterServer() {                                      \
+        return korvane::platform::UnregisterServer(classes);                                 \
+    }                                                                                        \
+    extern "C" korvane::HResult DllGetClassObject(const korvane::Guid* clsid,                \
+                                                  const korvane::Guid* iid, void** object) { \
+        return korvane::platform::GetClassObject(classes, clsid, iid, object);               \
+    }                                                                                        \
+    extern "C" korvane::HResult DllCanUnloadNow() {                                          \
+        return korvane::platform::CanUnloadNow();                                            \
+    }

@@ -1,14 +1,14 @@
-#include "host/world/declared_properties.h"
+#include "platform/kit/declared_properties.h"
 
 #include "platform/com/server/error_boundary.h"
 
-namespace korvane::host::world {
+namespace korvane::platform {
 
 HResult FillPropertyInfo(std::span<const DeclaredProperty> table, std::vector<std::string>* names,
                          std::vector<std::int16_t>* types, std::vector<std::int32_t>* ids,
                          std::vector<Variant>* defaults, std::int32_t* count) noexcept {
     *count = 0;
-    return platform::CallReportingErrors([&] {
+    return CallReportingErrors([&] {
         names->clear();
         types->clear();
         ids->clear();
@@ -23,4 +23,4 @@ HResult FillPropertyInfo(std::span<const DeclaredProperty> table, std::vector<st
     });
 }
 
-}  // namespace korvane::host::world
+}  // namespace korvane::platform

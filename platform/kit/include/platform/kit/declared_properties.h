@@ -8,7 +8,7 @@
 #include "host_model/com.h"
 #include "host_model/variant.h"
 
-namespace korvane::host::world {
+namespace korvane::platform {
 
 // One property a regen method declares: its type is the default's type, its
 // property ID its position in the table plus 1.
@@ -23,4 +23,4 @@ HResult FillPropertyInfo(std::span<const DeclaredProperty> table, std::vector<st
                          std::vector<std::int16_t>* types, std::vector<std::int32_t>* ids,
                          std::vector<Variant>* defaults, std::int32_t* count) noexcept;
 
-}  // namespace korvane::host::world
+}  // namespace korvane::platform

@@ -4,25 +4,47 @@
 #include <string>
 #include <vector>
 
+#include "host_model/graphic.h"
 #include "host_model/regen_method.h"
 #include "platform/com/server/com_object.h"
+#include "platform/com/server/error_boundary.h"
 
-namespace korvane::host::world {
+namespace korvane::platform {
 
-// The operations that the stand-in world's regen methods answer alike: no
-// property pages, no wizards, no enumerations, every change allowed, and no
-// painting of their own (their children are the picture). A method derives
-// as  class BeamDeflection final : public RegenMethodBase<BeamDeflection>
-// and implements Description, ClassID, GetPropertyInfo, OnNewGraphic and
-// Regen. None of these can fail; each still sets its out values first.
+// A regen method with the default answer to every operation, so that a
+// method overrides only what it does. Derive as
+//     class PierDeflection final : public RegenMethodBase<PierDeflection> { ... };
+// The defaults: no type name or class ID, no declared properties, no
+// property pages, wizards or enumerations, every new graphic, copy and change
+// accepted, nothing to read or paint (the children are the picture), and a
+// Regen that rebuilds nothing and ends the rebuild. None of them can fail;
+// each sets its out values.
 template <class Derived>
-class RegenMethodBase : public platform::ComObject<Derived, IRegenMethod> {
+class RegenMethodBase : public ComObject<Derived, IRegenMethod> {
   public:
+    HResult Description(std::string* description) noexcept override {
+        description->clear();
+        return kOk;
+    }
+    HResult ClassID(std::string* classId) noexcept override {
+        classId->clear();
+        return kOk;
+    }
+    HResult GetPropertyInfo(std::vector<std::string>* names, std::vector<std::int16_t>* types,
+                            std::vector<std::int32_t>* ids, std::vector<Variant>* defaults,
+                            std::int32_t* count) noexcept override {
+        names->clear();
+        types->clear();
+        ids->clear();
+        defaults->clear();
+        *count = 0;
+        return kOk;
+    }
     HResult GetPageInfo(const GraphicPtr&, std::int32_t* stockPages,
                         std::vector<std::string>* names, std::int32_t* count) noexcept override {
         *stockPages = 0;
-        *count = 0;
         names->clear();
+        *count = 0;
         return kOk;
     }
     HResult GetWizardInfo(std::vector<std::string>* names, std::int32_t* count) noexcept override {
@@ -65,6 +87,10 @@ class RegenMethodBase : public platform::ComObject<Derived, IRegenMethod> {
         *allow = kTrue;
         return kOk;
     }
+    HResult OnNewGraphic(const GraphicPtr&, Bool16, Bool16* result) noexcept override {
+        *result = kTrue;
+        return kOk;
+    }
     HResult OnCopyGraphic(const GraphicPtr&, const GraphicPtr&, Bool16* result) noexcept override {
         *result = kTrue;
         return kOk;
@@ -83,11 +109,20 @@ class RegenMethodBase : public platform::ComObject<Derived, IRegenMethod> {
         *result = Variant();
         return kOk;
     }
+    // Nothing to rebuild; RegenDone still tells the host that the rebuild
+    // is over.
+    HResult Regen(const GraphicPtr& graphic, Variant* result) noexcept override {
+        *result = Variant();
+        return CallReportingErrors([&] { graphic->RegenDone(); });
+    }
     HResult Draw(const GraphicPtr&, const ViewPtr&, const Placement&,
                  Bool16* result) noexcept override {
         *result = kFalse;
         return kOk;
     }
+
+  protected:
+    RegenMethodBase() = default;
 };
 
-}  // namespace korvane::host::world
+}  // namespace korvane::platform
