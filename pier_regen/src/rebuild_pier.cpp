@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "each_child.h"
 #include "host_model/application.h"
 #include "host_model/drawing.h"
 #include "host_model/graphic.h"
@@ -62,19 +63,9 @@ double BeamAngle(const GraphicPtr& pier) {
 void TurnToBeam(const GraphicPtr& pier, Point2 origin) {
     const double angle = BeamAngle(pier);
     if (std::abs(angle) <= kSmallestTurn) return;
-    constexpr const char* kDuring = "turn the symbol to the beam";
-    korvane::GraphicsPtr children;
-    std::int32_t count = 0;
-    if (!SkipOnFailure(kDuring, [&] {
-            children = pier->Graphics();
-            count = children->Count();
-        })) {
-        return;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        SkipOnFailure(kDuring,
-                      [&] { children->Item(i)->Rotate(angle, 0, 0, 1, origin.x, origin.y, 0); });
-    }
+    ForEachChild(pier, "turn the symbol to the beam", [&](std::int32_t, const GraphicPtr& child) {
+        child->Rotate(angle, 0, 0, 1, origin.x, origin.y, 0);
+    });
 }
 
 // The rebuild up to the turn; false when a failure ended it early.

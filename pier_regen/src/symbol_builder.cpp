@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "each_child.h"
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
 #include "host_model/vertices.h"
@@ -64,33 +65,18 @@ void MakePiece(const GraphicPtr& pier, const SymbolPiece& piece, Point2 at) {
     SkipOnFailure(during, [&] { made->Move(at.x, at.y, 0); });
 }
 
-// Drops every child but host data by `drop`, and shrinks child 1.
+// Drops every child but host data by `drop`, and shrinks child 1. A move
+// and a shrink that fail are each skipped.
 void DropForTorsion(const GraphicPtr& pier, double drop) {
     constexpr const char* kDuring = "make room for the torsion marks";
-    korvane::GraphicsPtr children;
-    std::int32_t count = 0;
-    if (!SkipOnFailure(kDuring, [&] {
-            children = pier->Graphics();
-            count = children->Count();
-        })) {
-        return;
-    }
-    for (std::int32_t i = 0; i < count; ++i) {
-        GraphicPtr child;
-        std::string type;
-        if (!SkipOnFailure(kDuring, [&] {
-                child = children->Item(i);
-                type = child->TypeName();
-            })) {
-            continue;
-        }
-        if (type == kDataTypeName) continue;
+    ForEachChild(pier, kDuring, [&](std::int32_t index, const GraphicPtr& child) {
+        if (child->TypeName() == kDataTypeName) return;
         SkipOnFailure(kDuring, [&] { child->Move(0, -drop, 0); });
-        if (i == kShrunkForTorsion) {
+        if (index == kShrunkForTorsion) {
             SkipOnFailure(kDuring,
                           [&] { child->Scale(kTorsionShrink, kTorsionShrink, 1.0, std::nullopt); });
         }
-    }
+    });
 }
 
 }  // namespace
