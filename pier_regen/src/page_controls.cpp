@@ -35,9 +35,9 @@ void WriteSize(const GraphicPtr& pier, const std::string& text) {
     });
 }
 
-void WriteTorsion(const GraphicPtr& pier, bool free) {
+void WriteTorsion(const GraphicPtr& pier, bool freeToTwist) {
     SkipOnFailure("write the pier's torsion", [&] {
-        const std::int16_t torsionFree = free ? 1 : 0;
+        const std::int16_t torsionFree = freeToTwist ? 1 : 0;
         WriteProperty(pier, kTorsionFree, Variant(torsionFree));
     });
 }
@@ -50,9 +50,9 @@ void FillFromPier(PierPage& page, const GraphicPtr& pier) {
         }
     }
     page.SizeBox().SetText(SizeText(pier->Properties()->Item(kPierSize)->Value().AsDouble()));
-    const bool free = ReadInt16(pier, kTorsionFree) != 0;
-    page.TorsionFreeOption().SetChecked(free);
-    page.TorsionFixedOption().SetChecked(!free);
+    const bool freeToTwist = ReadInt16(pier, kTorsionFree) != 0;
+    page.TorsionFreeOption().SetChecked(freeToTwist);
+    page.TorsionFixedOption().SetChecked(!freeToTwist);
 }
 
 void Blank(PierPage& page) {
@@ -95,8 +95,8 @@ void WriteBackPierPage(const PierPage& page, const GraphicPtr& pier) {
     std::int32_t piers = 0;
     SkipOnFailure("count the selected piers", [&] { piers = CountSelectedPiers(pier); });
     const std::string sizeText = page.SizeBox().Text();
-    const bool fixed = page.TorsionFixedOption().Checked();
-    const bool free = page.TorsionFreeOption().Checked();
+    const bool fixedOn = page.TorsionFixedOption().Checked();
+    const bool freeOn = page.TorsionFreeOption().Checked();
 
     if (piers == 1) {
         std::int16_t chosen = 0;
@@ -105,15 +105,15 @@ void WriteBackPierPage(const PierPage& page, const GraphicPtr& pier) {
         }
         WriteType(pier, chosen);
         WriteSize(pier, sizeText);
-        WriteTorsion(pier, !fixed);
+        WriteTorsion(pier, !fixedOn);
         return;
     }
     for (std::int16_t type = 0; type < kPierTypes; ++type) {
         if (page.TypeOption(type).Checked()) WriteType(pier, type);
     }
     if (!sizeText.empty()) WriteSize(pier, sizeText);
-    if (fixed) WriteTorsion(pier, false);
-    if (free) WriteTorsion(pier, true);
+    if (fixedOn) WriteTorsion(pier, false);
+    if (freeOn) WriteTorsion(pier, true);
 }
 
 }  // namespace pier
