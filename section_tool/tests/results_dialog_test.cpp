@@ -7,7 +7,7 @@
 #include <filesystem>
 
 #include "host_model/properties.h"
-#include "platform_ui/printer.h"
+#include "platform_ui/headless/pdf_printer.h"
 #include "platform_ui/user_actions.h"
 #include "tool_fixture.h"
 #include "vantric/drawing_unit.h"
@@ -210,7 +210,7 @@ TEST_F(ResultsDialogTest, PrintFormPrintsTheDialog) {
     const std::filesystem::path folder =
         std::filesystem::temp_directory_path() / "section_tool_print_test";
     std::filesystem::remove_all(folder);
-    korvane::ui::SetPrinterOutputFolder(folder);
+    korvane::ui::SetPrinter(std::make_shared<korvane::ui::PdfPrinter>(folder));
     Run();
     user->Then([](Form& form) { Click(form["Print_Form"]); });
     AddSquare(0, 0, 1);

@@ -61,10 +61,6 @@ HResult BeamRegen::Description(std::string* description) noexcept {
     *description = "Beam_Geometry";
     return kOk;
 }
-HResult BeamRegen::ClassID(std::string* classId) noexcept {
-    *classId = "{00000000-0000-0000-0000-000000000000}";
-    return kOk;
-}
 HResult BeamRegen::GetPropertyInfo(std::vector<std::string>* names,
                                    std::vector<std::int16_t>* types, std::vector<std::int32_t>* ids,
                                    std::vector<korvane::Variant>* defaults,
@@ -78,86 +74,8 @@ HResult BeamRegen::GetPropertyInfo(std::vector<std::string>* names,
     *count = 4;
     return kOk;
 }
-HResult BeamRegen::GetPageInfo(const korvane::GraphicPtr&, std::int32_t*, std::vector<std::string>*,
-                               std::int32_t* count) noexcept {
-    *count = 0;
-    return kOk;
-}
-HResult BeamRegen::GetWizardInfo(std::vector<std::string>*, std::int32_t* count) noexcept {
-    *count = 0;
-    return kOk;
-}
-HResult BeamRegen::GetEnumNames(std::int32_t, std::vector<std::string>*,
-                                std::vector<korvane::Variant>*, std::int32_t* count) noexcept {
-    *count = 0;
-    return kOk;
-}
-HResult BeamRegen::PageControls(const korvane::RegenMethodInfoPtr&, const korvane::GraphicPtr&,
-                                std::int32_t, korvane::Bool16, korvane::Bool16* result) noexcept {
-    *result = korvane::kFalse;
-    return kOk;
-}
-HResult BeamRegen::PageDone(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                            korvane::Variant*) noexcept {
-    return kOk;
-}
-HResult BeamRegen::PropertyPages(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                                 korvane::Bool16* result) noexcept {
-    *result = korvane::kFalse;
-    return kOk;
-}
-HResult BeamRegen::Wizard(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                          korvane::Bool16* result) noexcept {
-    *result = korvane::kFalse;
-    return kOk;
-}
-HResult BeamRegen::OnGeometryChanged(const korvane::GraphicPtr&, std::int32_t,
-                                     const korvane::Variant&, const korvane::Variant&,
-                                     korvane::Variant*) noexcept {
-    return kOk;
-}
-HResult BeamRegen::OnGeometryChanging(const korvane::GraphicPtr&, std::int32_t,
-                                      const korvane::Variant&, const korvane::Variant&,
-                                      korvane::Bool16* allow) noexcept {
-    *allow = korvane::kTrue;
-    return kOk;
-}
-HResult BeamRegen::OnNewGraphic(const korvane::GraphicPtr&, korvane::Bool16,
-                                korvane::Bool16* result) noexcept {
-    *result = korvane::kTrue;
-    return kOk;
-}
-HResult BeamRegen::OnCopyGraphic(const korvane::GraphicPtr&, const korvane::GraphicPtr&,
-                                 korvane::Bool16* result) noexcept {
-    *result = korvane::kTrue;
-    return kOk;
-}
-HResult BeamRegen::OnPropertyChanged(const korvane::GraphicPtr&, std::int32_t,
-                                     const korvane::Variant&, const korvane::Variant&,
-                                     korvane::Variant*) noexcept {
-    return kOk;
-}
-HResult BeamRegen::OnPropertyChanging(const korvane::GraphicPtr&, std::int32_t,
-                                      const korvane::Variant&, const korvane::Variant&,
-                                      korvane::Bool16* allow) noexcept {
-    *allow = korvane::kTrue;
-    return kOk;
-}
-HResult BeamRegen::OnPropertyGet(const korvane::GraphicPtr&, std::int32_t,
-                                 korvane::Variant*) noexcept {
-    return kOk;
-}
 HResult BeamRegen::Regen(const korvane::GraphicPtr& graphic, korvane::Variant*) noexcept {
-    try {
-        regens.push_back(graphic->ID());
-    } catch (...) {
-    }
-    return kOk;
-}
-HResult BeamRegen::Draw(const korvane::GraphicPtr&, const korvane::ViewPtr&,
-                        const korvane::Placement&, korvane::Bool16* result) noexcept {
-    *result = korvane::kFalse;
-    return kOk;
+    return korvane::platform::CallReportingErrors([&] { regens.push_back(graphic->ID()); });
 }
 
 geometry::Contour Rectangle(double x0, double y0, double x1, double y1) {

@@ -15,9 +15,8 @@
 #include "host_model/host_error.h"
 #include "host_model/layer.h"
 #include "host_model/properties.h"
-#include "host_model/regen_method.h"
 #include "host_model/view.h"
-#include "platform/com/server/com_object.h"
+#include "platform/kit/regen_method_base.h"
 #include "platform_ui/clock.h"
 #include "platform_ui/form.h"
 #include "platform_ui/form_snapshot.h"
@@ -92,52 +91,15 @@ class DialogUser final : public korvane::ui::UserDriver {
 
 // A beam regen method: answers the query "Type=Beam_Geometry", declares the
 // section properties a beam carries and counts its rebuilds.
-class BeamRegen final : public korvane::platform::ComObject<BeamRegen, korvane::IRegenMethod> {
+class BeamRegen final : public korvane::platform::RegenMethodBase<BeamRegen> {
   public:
     korvane::HResult Description(std::string* description) noexcept override;
-    korvane::HResult ClassID(std::string* classId) noexcept override;
     korvane::HResult GetPropertyInfo(std::vector<std::string>* names,
                                      std::vector<std::int16_t>* types,
                                      std::vector<std::int32_t>* ids,
                                      std::vector<korvane::Variant>* defaults,
                                      std::int32_t* count) noexcept override;
-    korvane::HResult GetPageInfo(const korvane::GraphicPtr&, std::int32_t*,
-                                 std::vector<std::string>*, std::int32_t* count) noexcept override;
-    korvane::HResult GetWizardInfo(std::vector<std::string>*,
-                                   std::int32_t* count) noexcept override;
-    korvane::HResult GetEnumNames(std::int32_t, std::vector<std::string>*,
-                                  std::vector<korvane::Variant>*,
-                                  std::int32_t* count) noexcept override;
-    korvane::HResult PageControls(const korvane::RegenMethodInfoPtr&, const korvane::GraphicPtr&,
-                                  std::int32_t, korvane::Bool16,
-                                  korvane::Bool16* result) noexcept override;
-    korvane::HResult PageDone(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                              korvane::Variant*) noexcept override;
-    korvane::HResult PropertyPages(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                                   korvane::Bool16* result) noexcept override;
-    korvane::HResult Wizard(const korvane::RegenMethodInfoPtr&, std::int32_t,
-                            korvane::Bool16* result) noexcept override;
-    korvane::HResult OnGeometryChanged(const korvane::GraphicPtr&, std::int32_t,
-                                       const korvane::Variant&, const korvane::Variant&,
-                                       korvane::Variant*) noexcept override;
-    korvane::HResult OnGeometryChanging(const korvane::GraphicPtr&, std::int32_t,
-                                        const korvane::Variant&, const korvane::Variant&,
-                                        korvane::Bool16* allow) noexcept override;
-    korvane::HResult OnNewGraphic(const korvane::GraphicPtr&, korvane::Bool16,
-                                  korvane::Bool16* result) noexcept override;
-    korvane::HResult OnCopyGraphic(const korvane::GraphicPtr&, const korvane::GraphicPtr&,
-                                   korvane::Bool16* result) noexcept override;
-    korvane::HResult OnPropertyChanged(const korvane::GraphicPtr&, std::int32_t,
-                                       const korvane::Variant&, const korvane::Variant&,
-                                       korvane::Variant*) noexcept override;
-    korvane::HResult OnPropertyChanging(const korvane::GraphicPtr&, std::int32_t,
-                                        const korvane::Variant&, const korvane::Variant&,
-                                        korvane::Bool16* allow) noexcept override;
-    korvane::HResult OnPropertyGet(const korvane::GraphicPtr&, std::int32_t,
-                                   korvane::Variant*) noexcept override;
     korvane::HResult Regen(const korvane::GraphicPtr& graphic, korvane::Variant*) noexcept override;
-    korvane::HResult Draw(const korvane::GraphicPtr&, const korvane::ViewPtr&,
-                          const korvane::Placement&, korvane::Bool16* result) noexcept override;
 
     std::vector<std::int32_t> regens;
 };

@@ -20,7 +20,9 @@
 #include "platform/com/registry.h"
 #include "platform_ui/event_log.h"
 #include "platform_ui/form.h"
-#include "platform_ui/form_picture.h"
+#include "platform_ui/headless/event_log_json.h"
+#include "platform_ui/headless/form_picture.h"
+#include "platform_ui/headless/pdf_printer.h"
 #include "platform_ui/platform_state.h"
 #include "platform_ui/printer.h"
 #include "platform_ui/user_driver.h"
@@ -300,7 +302,7 @@ void SessionRun::SetUp() {
 
     driver_ = std::make_shared<ui::ScriptedDriver>(session_.dialogs);
     ui::SetUserDriver(driver_);
-    ui::SetPrinterOutputFolder(options_.out / "prints");
+    ui::SetPrinter(std::make_shared<ui::PdfPrinter>(options_.out / "prints"));
     ui::Log().SetListener([this](const ui::LogEntry& entry, const ui::Form* form) {
         if (entry.kind == ui::LogKind::FormShown && form != nullptr) WriteFormPicture(*form);
     });

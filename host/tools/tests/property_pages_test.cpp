@@ -8,7 +8,8 @@
 #include "host_model/vertices.h"
 #include "loaded_tools.h"
 #include "platform_ui/event_log.h"
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/event_log_json.h"
+#include "platform_ui/headless/scripted_driver.h"
 #include "platform_ui/user_driver.h"
 
 namespace korvane::host::testing {

@@ -133,12 +133,17 @@ void Form::ShowModal() {
               this);
     // Held for the whole showing: a handler may replace the current driver.
     std::shared_ptr<UserDriver> driver = CurrentDriverHandle();
-    try {
-        driver->RunModal(*this);
-    } catch (const std::exception& error) {
-        Log().AddError("the user driver failed on form " + name_ + ": " + error.what(), this);
-    } catch (...) {
-        Log().AddError("the user driver failed on form " + name_, this);
+    if (!driver) {
+        Log().AddError("form " + name_ + " cannot be shown: no user driver is set", this);
+        visible_ = false;
+    } else {
+        try {
+            driver->RunModal(*this);
+        } catch (const std::exception& error) {
+            Log().AddError("the user driver failed on form " + name_ + ": " + error.what(), this);
+        } catch (...) {
+            Log().AddError("the user driver failed on form " + name_, this);
+        }
     }
     if (visible_) {
         Log().AddError("form " + name_ + " was still shown when its user driver returned; hidden",

@@ -96,7 +96,7 @@ MessageBoxAnswer ShowMessageBox(std::string text, std::string title, MessageBoxB
     MessageBoxAnswer answer = DefaultAnswer(buttons);
     std::string problem;
     try {
-        MessageBoxAnswer given = CurrentDriverHandle()->AnswerMessageBox(request);
+        MessageBoxAnswer given = CurrentDriver().AnswerMessageBox(request);
         if (Offers(buttons, given)) {
             answer = given;
         } else {

@@ -16,11 +16,11 @@ EventLog& Log() {
 void ResetPlatform() {
     PlatformState& state = State();
     state.driver.reset();
+    state.printer.reset();
     state.log.Clear();
     state.log.SetListener({});
     state.clipboard.clear();
     state.beeps = 0;
-    state.printerFolder.clear();
     state.clock = {};
 }
 

@@ -1,20 +1,20 @@
 #include "platform_ui/user_driver.h"
 
 #include "platform_state_internal.h"
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/ui_error.h"
 
 namespace korvane::ui {
 
 UserDriver::~UserDriver() = default;
 
 std::shared_ptr<UserDriver> CurrentDriverHandle() {
-    std::shared_ptr<UserDriver>& driver = State().driver;
-    if (!driver) driver = std::make_shared<ScriptedDriver>();
-    return driver;
+    return State().driver;
 }
 
 UserDriver& CurrentDriver() {
-    return *CurrentDriverHandle();
+    const std::shared_ptr<UserDriver>& driver = State().driver;
+    if (!driver) throw UiError("no user driver is set");
+    return *driver;
 }
 
 void SetUserDriver(std::shared_ptr<UserDriver> driver) {

@@ -1,4 +1,4 @@
-#include "platform_ui/form_picture.h"
+#include "platform_ui/headless/form_picture.h"
 
 #include <cairo.h>
 #include <gmock/gmock.h>
@@ -10,7 +10,8 @@
 #include <string>
 
 #include "platform_ui/form.h"
-#include "platform_ui/form_layout.h"
+#include "platform_ui/headless/form_layout.h"
+#include "platform_ui/headless/pdf_printer.h"
 #include "platform_ui/printer.h"
 #include "platform_ui/ui_error.h"
 #include "ui_fixture.h"
@@ -148,9 +149,9 @@ TEST_F(FormPictureTest, PngSvgAndPdfAreWritten) {
 TEST_F(FormPictureTest, ThePrinterWritesNumberedPdfFilesAndLogsThem) {
     SampleDialog dialog;
     EXPECT_THROW(PrintForm(dialog.form), UiError);
-    EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr("no printer output folder")));
+    EXPECT_THAT(Errors(), ::testing::ElementsAre(HasSubstr("no printer is set up")));
 
-    SetPrinterOutputFolder(Folder() / "printer");
+    SetPrinter(std::make_shared<PdfPrinter>(Folder() / "printer"));
     const auto first = PrintForm(dialog.form);
     const auto second = PrintForm(dialog.form);
     EXPECT_EQ(first.filename(), "print-001-BeamData.pdf");

@@ -1,4 +1,4 @@
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/scripted_driver.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

@@ -8,7 +8,9 @@
 #include "platform_ui/clock.h"
 #include "platform_ui/event_log.h"
 #include "platform_ui/form.h"
+#include "platform_ui/headless/event_log_json.h"
 #include "platform_ui/message_box.h"
+#include "platform_ui/ui_error.h"
 #include "platform_ui/user_driver.h"
 #include "ui_fixture.h"
 
@@ -59,6 +61,20 @@ TEST_F(ServicesTest, AnAnswerTheBoxDoesNotOfferIsAnErrorAndTheDefaultIsUsed) {
     EXPECT_EQ(ShowMessageBox("Incorrect load value.", "LoadType"), MessageBoxAnswer::Ok);
     EXPECT_EQ(ShowMessageBox("Go on?", "", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes);
     EXPECT_THAT(Errors(), ElementsAre(HasSubstr("the answer Yes is not a button")));
+}
+
+TEST_F(ServicesTest, WithoutADriverNoFormIsShownAndABoxTakesItsDefault) {
+    SetUserDriver(nullptr);
+    EXPECT_THROW(CurrentDriver(), UiError);
+    Form form("Form1", "Beam Analysis");
+    bool clicked = false;
+    form.AddButton("CmdOK", "OK").SetDefault(true).OnClick([&] { clicked = true; });
+    form.ShowModal();
+    EXPECT_FALSE(form.Visible());
+    EXPECT_FALSE(clicked) << "no one is there to press OK";
+    EXPECT_EQ(ShowMessageBox("Go on?", "", MessageBoxButtons::YesNo), MessageBoxAnswer::Yes);
+    EXPECT_THAT(Errors(), ElementsAre("form Form1 cannot be shown: no user driver is set",
+                                      HasSubstr("no user driver is set")));
 }
 
 TEST_F(ServicesTest, TheClockCanBeReplacedAndRestored) {

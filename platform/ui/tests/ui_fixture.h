@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "platform_ui/event_log.h"
+#include "platform_ui/headless/scripted_driver.h"
 #include "platform_ui/platform_state.h"
-#include "platform_ui/scripted_driver.h"
 
 namespace korvane::ui::testing {
 

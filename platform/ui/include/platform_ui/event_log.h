@@ -1,7 +1,6 @@
 #pragma once
 
 #include <functional>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <string>
 #include <vector>
@@ -69,12 +68,5 @@ class EventLog {
 
 // The process's event log.
 EventLog& Log();
-
-// JSON forms for reports. Texts that are not valid UTF-8 are read as
-// Windows-1252, so that every report is valid JSON.
-nlohmann::json ToJson(const ControlSnapshot& control);
-nlohmann::json ToJson(const FormSnapshot& form);
-nlohmann::json ToJson(const LogEntry& entry);
-nlohmann::json ToJson(const EventLog& log);
 
 }  // namespace korvane::ui

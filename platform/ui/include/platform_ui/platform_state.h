@@ -3,8 +3,8 @@
 namespace korvane::ui {
 
 // Returns the process's user-interface state to its start: an empty log and
-// clipboard, no beeps, the default driver, the system clock, no printer
-// folder. For session runners between sessions and for tests.
+// clipboard, no beeps, no user driver and no printer, the system clock. For
+// session runners between sessions and for tests.
 void ResetPlatform();
 
 }  // namespace korvane::ui

@@ -8,9 +8,11 @@ namespace korvane::ui {
 
 class Form;
 
-// The user in front of the screen. A headless driver follows a script; a
-// window-system backend would be another driver. Both act on forms only
-// through user_actions.h, so that every driver obeys the same rules.
+// The user in front of the screen, as the user-interface backend brings
+// them: the headless backend's driver follows a script
+// (platform_ui/headless/scripted_driver.h); a window-system backend would be
+// another driver. Every driver acts on forms only through user_actions.h, so
+// that every driver obeys the same rules.
 class UserDriver {
   public:
     virtual ~UserDriver();
@@ -21,8 +23,10 @@ class UserDriver {
     virtual MessageBoxAnswer AnswerMessageBox(const MessageBoxRequest& request) = 0;
 };
 
-// The process's current driver. Until one is set (and after setting null) it
-// is a scripted driver without scripts, which closes every form by OK.
+// The process's current driver, which the host sets. Until one is set (and
+// after setting null or ResetPlatform) there is none: CurrentDriver raises
+// UiError, a form cannot be shown and a message box takes its default
+// answer, each recorded as an error in the log.
 UserDriver& CurrentDriver();
 void SetUserDriver(std::shared_ptr<UserDriver> driver);
 

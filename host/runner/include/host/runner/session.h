@@ -9,7 +9,7 @@
 
 #include "host/tools/tool_host.h"
 #include "host_model/geometry_types.h"
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/scripted_driver.h"
 
 namespace korvane::host::runner {
 

@@ -1,4 +1,4 @@
-#include "platform_ui/form_picture.h"
+#include "platform_ui/headless/form_picture.h"
 
 #include <cairo-pdf.h>
 #include <cairo-svg.h>
@@ -12,7 +12,7 @@
 
 #include "form_metrics.h"
 #include "platform_ui/form.h"
-#include "platform_ui/form_layout.h"
+#include "platform_ui/headless/form_layout.h"
 #include "platform_ui/ui_error.h"
 #include "text_encoding.h"
 

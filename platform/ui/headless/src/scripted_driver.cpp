@@ -1,4 +1,4 @@
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/scripted_driver.h"
 
 #include "platform_ui/event_log.h"
 #include "platform_ui/form.h"

@@ -1,4 +1,4 @@
-#include "platform_ui/form_layout.h"
+#include "platform_ui/headless/form_layout.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include <cctype>
 #include <set>
 
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/scripted_driver.h"
 #include "platform_ui/ui_error.h"
 #include "platform_ui/user_actions.h"
 
