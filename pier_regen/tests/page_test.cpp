@@ -16,7 +16,8 @@
 #include "pier/pier_page.h"
 #include "pier_fixture.h"
 #include "platform_ui/event_log.h"
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/event_log_json.h"
+#include "platform_ui/headless/scripted_driver.h"
 
 namespace pier::testing {
 namespace {

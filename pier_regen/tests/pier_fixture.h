@@ -11,7 +11,7 @@
 #include "host/model/graphic_record.h"
 #include "host_model/geometry_types.h"
 #include "host_model/variant.h"
-#include "platform_ui/scripted_driver.h"
+#include "platform_ui/headless/scripted_driver.h"
 
 namespace pier::testing {
 
