@@ -39,14 +39,14 @@ BeamToolTest::BeamToolTest() {
         share(korvane::host::world::BeamDeflection::Make().Get());
     const korvane::ComPtr<korvane::IUnknown> loads =
         share(korvane::host::world::ForceDeflection::Make().Get());
-    const korvane::ComPtr<korvane::IUnknown> pierMethod = share(piers.Get());
-    const korvane::ComPtr<korvane::IUnknown> tieServer = share(ties.Get());
+    const korvane::ComPtr<korvane::IUnknown> pierRegen = share(pierMethod.Get());
+    const korvane::ComPtr<korvane::IUnknown> pierLoadTie = share(tieServer.Get());
     application = korvane::host::Application::Create(
         [=](const std::string& progId) -> korvane::ComPtr<korvane::IUnknown> {
             if (progId == kBeamProgId) return beams;
             if (progId == kLoadProgId) return loads;
-            if (progId == kPierProgId) return pierMethod;
-            if (progId == kPierLoadTieProgId) return tieServer;
+            if (progId == kPierProgId) return pierRegen;
+            if (progId == kPierLoadTieProgId) return pierLoadTie;
             throw korvane::HostError("no component \"" + progId + "\" in this test");
         });
     drawing = application->ActiveHostDrawing();
@@ -104,14 +104,14 @@ void BeamToolTest::Run() {
     tool->Run(context);
 }
 
-korvane::Bool16 BeamToolTest::Click(korvane::Point2 at, std::int32_t button) {
+korvane::Bool16 BeamToolTest::ClickAt(korvane::Point2 at, std::int32_t button) {
     const korvane::Point2 screen = view->WorldToScreen(at.x, at.y);
     korvane::Bool16 cancel = korvane::kFalse;
     tool->MouseDown(drawing, view, 0, button, 0, screen.x, screen.y, &cancel);
     return cancel;
 }
 
-void BeamToolTest::Move(korvane::Point2 at) {
+void BeamToolTest::MoveTo(korvane::Point2 at) {
     const korvane::Point2 screen = view->WorldToScreen(at.x, at.y);
     korvane::Bool16 cancel = korvane::kFalse;
     tool->MouseMove(drawing, view, 0, 0, 0, screen.x, screen.y, &cancel);
@@ -125,21 +125,21 @@ void BeamToolTest::PlaceBeam(korvane::Point2 at, DialogUser::Step beamData) {
         user->ThenOk();
     }
     Run();
-    Move(at);
-    Click(at);
+    MoveTo(at);
+    ClickAt(at);
 }
 
 void BeamToolTest::PlacePier(korvane::Point2 at) {
     user->ThenClickAndOk("AddPier");
     Run();
-    Click(at);
+    ClickAt(at);
 }
 
 void BeamToolTest::PlaceLoad(korvane::Point2 at, DialogUser::Step loadData) {
     user->ThenClickAndOk("AddLoad");
     Run();
     user->Then(std::move(loadData));
-    Click(at);
+    ClickAt(at);
 }
 
 std::vector<korvane::GraphicPtr> BeamToolTest::OfType(const std::string& typeName) const {
@@ -159,6 +159,10 @@ korvane::GraphicPtr BeamToolTest::OnlyOfType(const std::string& typeName) const 
         return nullptr;
     }
     return found.front();
+}
+
+std::size_t BeamToolTest::GraphicCount() const {
+    return static_cast<std::size_t>(drawing->Graphics()->Count());
 }
 
 korvane::Variant BeamToolTest::Property(const korvane::GraphicPtr& graphic,

@@ -25,13 +25,13 @@ namespace ostrel::testing {
 // stand-in world's beam and load regen methods, the fake pier regen method
 // and tie server, an initialized CreateBeam tool and a DialogUser.
 class BeamToolTest : public ::testing::Test {
-  protected:
+  public:
     static constexpr double kViewHeight = 32;
 
     BeamToolTest();
     ~BeamToolTest() override;
 
-    // Set-up.
+    // Set-up; public, so that tables of cases can set up drawings.
     // The drawing's unit text ("mm", "mi", ...) in model space.
     void SetDrawingUnit(const std::string& text);
     // A beam as the tool makes one, "BeamLength" long in the direction of
@@ -49,8 +49,8 @@ class BeamToolTest : public ::testing::Test {
     // What the user does.
     void Run();
     // Mouse events at world points; the tool gets the screen point.
-    korvane::Bool16 Click(korvane::Point2 at, std::int32_t button = korvane::kLeftButton);
-    void Move(korvane::Point2 at);
+    korvane::Bool16 ClickAt(korvane::Point2 at, std::int32_t button = korvane::kLeftButton);
+    void MoveTo(korvane::Point2 at);
     // Runs the tool for a new beam: "Add New Beam", the beam-data dialog
     // (the step, or OK unchanged), a move and a click at the point.
     void PlaceBeam(korvane::Point2 at, DialogUser::Step beamData = nullptr);
@@ -65,7 +65,8 @@ class BeamToolTest : public ::testing::Test {
     static korvane::Variant Property(const korvane::GraphicPtr& graphic, const std::string& name);
     static korvane::Point2 Vertex(const korvane::GraphicPtr& graphic, std::int32_t index);
     static std::vector<std::string> PropertyNames(const korvane::GraphicPtr& graphic);
-    std::size_t GraphicCount() const { return drawing->Store().Size(); }
+    // Top-level graphics (children of regenerated graphics not counted).
+    std::size_t GraphicCount() const;
     const korvane::host::ToolEventsState& Events() { return application->PromptAndMenu(); }
     static std::vector<korvane::ui::LogEntry> Dropped();
     static int Beeps();
@@ -73,8 +74,8 @@ class BeamToolTest : public ::testing::Test {
     const ToolState& State() const { return tool->State(); }
 
     std::shared_ptr<DialogUser> user = std::make_shared<DialogUser>();
-    korvane::ComPtr<FakePierRegen> piers = FakePierRegen::Make();
-    korvane::ComPtr<FakePierLoadTie> ties = FakePierLoadTie::Make();
+    korvane::ComPtr<FakePierRegen> pierMethod = FakePierRegen::Make();
+    korvane::ComPtr<FakePierLoadTie> tieServer = FakePierLoadTie::Make();
     std::shared_ptr<korvane::host::Application> application;
     std::shared_ptr<korvane::host::Drawing> drawing;
     std::shared_ptr<korvane::host::View> view;
