@@ -2,11 +2,9 @@
 
 #include <cmath>
 
-#include "host_model/drawing.h"
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
-#include "host_model/ties.h"
-#include "host_model/view.h"
+#include "ostrel/beam_attachment.h"
 #include "ostrel/beam_model.h"
 #include "ostrel/beam_pick.h"
 #include "ostrel/load_dialog.h"
@@ -26,7 +24,6 @@ bool AddLoadAt(const ClickContext& context, ToolState& state) {
     const std::optional<LoadValues> values = LoadDataDialog(state.units).ShowModal();
     if (!values) return false;
 
-    const korvane::TiesPtr ties = context.drawing->Ties();
     korvane::platform::MadeGraphic load(context.graphics->Add(korvane::kKindGraphic, kLoadProgId));
     WriteProperty(*load, "LoadType", korvane::Variant(values->loadType));
     WriteProperty(*load, "LoadLeft", values->left);
@@ -52,16 +49,7 @@ bool AddLoadAt(const ClickContext& context, ToolState& state) {
     SetWorldVertex(
         *load, 0,
         {point.x - offset * std::sin(picked->angle), point.y + offset * std::cos(picked->angle)});
-    load->Regen();
-    load->Draw(nullptr);
-    ties->Add(kPierLoadTieProgId, picked->beam, load.Get(), 0, 0);
-    picked->beam->Regen();
-    context.view->Refresh();
-
-    const korvane::UndoRecordPtr undo = context.drawing->AddUndoRecord("Add Load");
-    undo->AddGraphic(load.Get());
-    undo->Close();
-    load.Keep();
+    AttachToBeam(context, *picked, load, "Add Load");
     return true;
 }
 

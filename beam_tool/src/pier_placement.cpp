@@ -1,10 +1,8 @@
 #include "ostrel/pier_placement.h"
 
-#include "host_model/drawing.h"
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
-#include "host_model/ties.h"
-#include "host_model/view.h"
+#include "ostrel/beam_attachment.h"
 #include "ostrel/beam_model.h"
 #include "ostrel/beam_pick.h"
 #include "ostrel/support_scheme.h"
@@ -17,7 +15,6 @@ bool AddPierAt(const ClickContext& context, ToolState& state) {
     if (!picked) return false;
     state.beam.beamLength = picked->length;
     state.beamAngle = picked->angle;
-    const korvane::TiesPtr ties = context.drawing->Ties();
 
     korvane::platform::MadeGraphic pier(context.graphics->Add(korvane::kKindGraphic, kPierProgId));
     WriteProperty(*pier, "BeamID", korvane::Variant(picked->beam->ID()));
@@ -26,16 +23,7 @@ bool AddPierAt(const ClickContext& context, ToolState& state) {
     WriteProperty(*pier, "LengthBeam", picked->length);
     WriteProperty(*pier, "AngleBeam", picked->angle);
     SetWorldVertex(*pier, 0, picked->at.point);
-    pier->Regen();
-    pier->Draw(nullptr);
-    ties->Add(kPierLoadTieProgId, picked->beam, pier.Get(), 0, 0);
-    picked->beam->Regen();
-    context.view->Refresh();
-
-    const korvane::UndoRecordPtr undo = context.drawing->AddUndoRecord("Add Pier");
-    undo->AddGraphic(pier.Get());
-    undo->Close();
-    pier.Keep();
+    AttachToBeam(context, *picked, pier, "Add Pier");
     return true;
 }
 

@@ -67,9 +67,24 @@ PreviewShape BeamShape(double length, const SupportScheme& scheme, double pierSi
     return shape;
 }
 
+template <class Self>
+auto& Previews::SlotOf(Self& self, PlacementMode mode) {
+    switch (mode) {
+        case PlacementMode::AddNewBeam:
+            return self.beam_;
+        case PlacementMode::AddNewPier:
+            return self.pier_;
+        case PlacementMode::AddNewLoad:
+            return self.load_;
+        case PlacementMode::None:
+            break;
+    }
+    throw BeamToolError("there is no preview without a placement mode");
+}
+
 void Previews::Follow(PlacementMode mode, korvane::IGraphics& graphics, korvane::Point2 at,
                       const PreviewShape& shape) {
-    korvane::GraphicPtr& preview = Slot(mode);
+    korvane::GraphicPtr& preview = SlotOf(*this, mode);
     if (!preview) {
         // Kept at once, so that a failure while it is drawn still leaves it
         // to be deleted when the tool stops.
@@ -88,7 +103,7 @@ void Previews::Follow(PlacementMode mode, korvane::IGraphics& graphics, korvane:
 }
 
 void Previews::Delete(PlacementMode mode) noexcept {
-    korvane::GraphicPtr preview = std::exchange(Slot(mode), nullptr);
+    korvane::GraphicPtr preview = std::exchange(SlotOf(*this, mode), nullptr);
     if (!preview) return;
     korvane::platform::SkipOnFailure("delete a preview", [&] {
         preview->Highlight(korvane::kFalse);
@@ -104,21 +119,7 @@ void Previews::DeleteAll() noexcept {
 }
 
 const korvane::GraphicPtr& Previews::Of(PlacementMode mode) const {
-    return const_cast<Previews*>(this)->Slot(mode);
-}
-
-korvane::GraphicPtr& Previews::Slot(PlacementMode mode) {
-    switch (mode) {
-        case PlacementMode::AddNewBeam:
-            return beam_;
-        case PlacementMode::AddNewPier:
-            return pier_;
-        case PlacementMode::AddNewLoad:
-            return load_;
-        case PlacementMode::None:
-            break;
-    }
-    throw BeamToolError("there is no preview without a placement mode");
+    return SlotOf(*this, mode);
 }
 
 }  // namespace ostrel

@@ -27,13 +27,6 @@ DialogUser::Step LengthAndScheme(std::string length, int scheme) {
     };
 }
 
-void ExpectProperty(const korvane::GraphicPtr& graphic, const std::string& name,
-                    const Variant& expected) {
-    const Variant value = BeamToolTest::Property(graphic, name);
-    EXPECT_EQ(value.type(), expected.type()) << name;
-    EXPECT_EQ(value, expected) << name << " is " << value.ToText();
-}
-
 // The beam-data dialog accepted unchanged in an inch drawing: a steel beam
 // 10 long with a pinned and a roller support and a load in the middle whose
 // tail stands 1 (0.1 × 10) above it.

@@ -170,6 +170,13 @@ korvane::Variant BeamToolTest::Property(const korvane::GraphicPtr& graphic,
     return graphic->Properties()->Item(name)->Value();
 }
 
+void BeamToolTest::ExpectProperty(const korvane::GraphicPtr& graphic, const std::string& name,
+                                  const korvane::Variant& expected) {
+    const korvane::Variant value = Property(graphic, name);
+    EXPECT_EQ(value.type(), expected.type()) << name;
+    EXPECT_EQ(value, expected) << name << " is " << value.ToText();
+}
+
 korvane::Point2 BeamToolTest::Vertex(const korvane::GraphicPtr& graphic, std::int32_t index) {
     return WorldVertex(*graphic, index);
 }

@@ -63,6 +63,9 @@ class BeamToolTest : public ::testing::Test {
     std::vector<korvane::GraphicPtr> OfType(const std::string& typeName) const;
     korvane::GraphicPtr OnlyOfType(const std::string& typeName) const;
     static korvane::Variant Property(const korvane::GraphicPtr& graphic, const std::string& name);
+    // Expects the value with its type (a double, a 16-bit code, ...).
+    static void ExpectProperty(const korvane::GraphicPtr& graphic, const std::string& name,
+                               const korvane::Variant& expected);
     static korvane::Point2 Vertex(const korvane::GraphicPtr& graphic, std::int32_t index);
     static std::vector<std::string> PropertyNames(const korvane::GraphicPtr& graphic);
     // Top-level graphics (children of regenerated graphics not counted).

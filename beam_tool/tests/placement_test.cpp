@@ -66,13 +66,6 @@ DialogUser::Step LoadOf(const char* option, std::string left, std::string right 
     };
 }
 
-void ExpectProperty(const korvane::GraphicPtr& graphic, const std::string& name,
-                    const Variant& expected) {
-    const Variant value = BeamToolTest::Property(graphic, name);
-    EXPECT_EQ(value.type(), expected.type()) << name;
-    EXPECT_EQ(value, expected) << name << " is " << value.ToText();
-}
-
 TEST_F(BeamToolTest, PierGoesWhereTheClickProjectsOntoThePickedBeam) {
     const korvane::GraphicPtr beam = AddBeam({1, 2}, 10);
     PlacePier({4, 2.5});

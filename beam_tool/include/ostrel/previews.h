@@ -62,7 +62,10 @@ class Previews {
     const korvane::GraphicPtr& Of(PlacementMode mode) const;
 
   private:
-    korvane::GraphicPtr& Slot(PlacementMode mode);
+    // The preview slot of a mode, for this object whether const or not;
+    // raises BeamToolError for PlacementMode::None.
+    template <class Self>
+    static auto& SlotOf(Self& self, PlacementMode mode);
 
     korvane::GraphicPtr beam_;
     korvane::GraphicPtr pier_;
