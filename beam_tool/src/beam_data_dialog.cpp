@@ -67,10 +67,12 @@ constexpr std::array<const NumberField*, 9> kFields{&kLength,       &kInertia,  
                                                     &kPolarInertia, &kPolarModulus, &kShear};
 
 // The values written when the dialog opens: carbon steel in pounds and
-// inches. G is E / 2.6, shown with 15 significant digits.
+// inches. G is E / 2.6; in inches its mantissa is the text of 29 / 2.6 with
+// 15 significant digits.
 constexpr double kSteelElasticity = 29e6;
 constexpr double kSteelDensity = 0.283;
 constexpr double kSteelShear = kSteelElasticity / 2.6;
+constexpr double kSteelShearMantissa = 29 / 2.6;
 constexpr const char* kSteel = "Steel(Carbon)";
 
 constexpr const char* kForceUnitNames[] = {"Pound", "Newton", "Kilogram"};
@@ -211,7 +213,7 @@ void BeamDataDialog::Initialise() {
         f[kElasticity.exponent].SetText("6");
         f[kDensity.mantissa].SetText("0.283");
         f[kDensity.exponent].SetText("0");
-        f[kShear.mantissa].SetText(korvane::Variant(kSteelShear / 1e6).ToText());
+        f[kShear.mantissa].SetText(korvane::Variant(kSteelShearMantissa).ToText());
         f[kShear.exponent].SetText("6");
     } else {
         WriteMaterialValues(f, units_, kSteelElasticity, kSteelDensity, kSteelShear);

@@ -54,6 +54,7 @@ HResult CreateBeam::Run(const korvane::ToolContextPtr& tool) noexcept {
 }
 
 void CreateBeam::StartOrStop(const korvane::ToolContextPtr& tool) {
+    if (!tool) throw BeamToolError("Run needs the tool's context");
     application_ = tool->Application();
     toolEvents_ = application_->ToolEvents();
     ReadDrawing(*application_->ActiveDrawing());
@@ -110,21 +111,25 @@ HResult CreateBeam::MouseDown(const korvane::DrawingPtr& drawing, const korvane:
     return CallIgnoringErrors("MouseDown", [&] {
         // Only a listening tool places anything.
         if (!Active()) return;
-        context_ = {drawing, drawing->Graphics(), view};
+        TakeContext(drawing, view);
         state_.click = {kNoClick, kNoClick};
         if (button != korvane::kLeftButton) return;
 
         *cancel = kTrue;
         // One click ends the run, whatever the placing achieved; a failure
         // is recorded and the run ends all the same.
-        SkipOnFailure("place the beam model's object", [&] { Place(view, x, y); });
+        SkipOnFailure("place the beam model's object", [&] { Place(x, y); });
         EndRun(true, false);
     });
 }
 
-void CreateBeam::Place(const korvane::ViewPtr& view, double x, double y) {
-    if (!view) throw BeamToolError("a click needs a view");
-    state_.click = view->ScreenToWorld(x, y);
+void CreateBeam::TakeContext(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view) {
+    if (!drawing || !view) throw BeamToolError("a mouse event needs a drawing and a view");
+    context_ = {drawing, drawing->Graphics(), view};
+}
+
+void CreateBeam::Place(double x, double y) {
+    state_.click = context_.view->ScreenToWorld(x, y);
     switch (state_.mode) {
         case PlacementMode::AddNewBeam:
             CreateBeamAt(context_, state_);
@@ -147,15 +152,14 @@ HResult CreateBeam::MouseMove(const korvane::DrawingPtr& drawing, const korvane:
                               Bool16* /*cancel*/) noexcept {
     return CallIgnoringErrors("MouseMove", [&] {
         if (!Active() || state_.mode == PlacementMode::None) return;
-        context_ = {drawing, drawing->Graphics(), view};
-        Follow(view, x, y);
+        TakeContext(drawing, view);
+        Follow(x, y);
     });
 }
 
-void CreateBeam::Follow(const korvane::ViewPtr& view, double x, double y) {
-    if (!view) throw BeamToolError("a pointer move needs a view");
-    const korvane::Point2 world = view->ScreenToWorld(x, y);
-    const korvane::Point3 at = view->ScreenToWorld3D(world.x, world.y, 0);
+void CreateBeam::Follow(double x, double y) {
+    const korvane::Point2 world = context_.view->ScreenToWorld(x, y);
+    const korvane::Point3 at = context_.view->ScreenToWorld3D(world.x, world.y, 0);
     const double pierSize = std::fabs(state_.PierSizeOrDefault());
     PreviewShape shape;
     switch (state_.mode) {

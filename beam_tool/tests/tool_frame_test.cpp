@@ -437,6 +437,18 @@ TEST_F(BeamToolTest, PreviewSnapsAsTheViewSnaps) {
     EXPECT_EQ(Vertex(preview, 1).x, 12);
 }
 
+TEST_F(BeamToolTest, MouseEventsWithoutADrawingOrViewAreRefused) {
+    user->ThenClickAndOk("AddNewBeam");
+    user->ThenOk();
+    Run();
+    korvane::Bool16 cancel = korvane::kFalse;
+    EXPECT_EQ(tool->MouseMove(nullptr, view, 0, 0, 0, 1, 1, &cancel), korvane::kOk);
+    EXPECT_EQ(tool->MouseDown(drawing, nullptr, 0, 1, 0, 1, 1, &cancel), korvane::kOk);
+    EXPECT_EQ(Dropped().size(), 2u);
+    EXPECT_EQ(GraphicCount(), 0u);
+    EXPECT_EQ(tool->Run(nullptr), korvane::kOk);
+}
+
 TEST_F(BeamToolTest, NoPreviewWhileTheToolIsIdle) {
     MoveTo({1, 1});
     EXPECT_EQ(GraphicCount(), 0u);

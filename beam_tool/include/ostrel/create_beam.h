@@ -58,9 +58,13 @@ class CreateBeam final : public korvane::platform::ToolBase<CreateBeam> {
     // Asks what to place and, for a beam, its data; false when the user
     // cancelled.
     bool AskPlacement();
-    // MouseDown's work for the left button: places the mode's object.
-    void Place(const korvane::ViewPtr& view, double x, double y);
-    void Follow(const korvane::ViewPtr& view, double x, double y);
+    // Keeps the drawing, its graphics and the view of a mouse event.
+    void TakeContext(const korvane::DrawingPtr& drawing, const korvane::ViewPtr& view);
+    // MouseDown's work for the left button: places the mode's object at
+    // the screen point.
+    void Place(double x, double y);
+    // MouseMove's work: the mode's preview follows the screen point.
+    void Follow(double x, double y);
 
     // Ends the run: the prompt cleared when asked, the event sink removed
     // (when there is one), the local menu taken away when asked, and the
