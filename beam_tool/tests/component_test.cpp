@@ -16,6 +16,7 @@
 #include "ostrel/beam_model.h"
 #include "platform/com/component_loader.h"
 #include "platform/com/registry.h"
+#include "platform_ui/headless/scripted_driver.h"
 #include "platform_ui/platform_state.h"
 
 namespace ostrel {
@@ -29,6 +30,8 @@ constexpr const char* kToolProgId = "Ostrel.CreateBeam";
 // as it opens. The beam model's other components are the test's own.
 TEST(OstrelModule, PlacesABeamWhenRunByItsMenuCommand) {
     korvane::ui::ResetPlatform();
+    // A user without a script closes every dialog with its OK button.
+    korvane::ui::SetUserDriver(std::make_shared<korvane::ui::ScriptedDriver>());
     korvane::platform::SystemRegistry().UseMemory();
     korvane::platform::ComponentLoader loader;
     loader.RegisterModule(OSTREL_MODULE);
