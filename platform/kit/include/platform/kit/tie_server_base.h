@@ -30,7 +30,8 @@ class TieServerBase : public ComObject<Derived, IKorvaneSmartTieServer> {
         description->clear();
         return kOk;
     }
-    HResult GetIDs(const DrawingPtr&, std::int32_t, std::int32_t, Variant* result) noexcept override {
+    HResult GetIDs(const DrawingPtr&, std::int32_t, std::int32_t,
+                   Variant* result) noexcept override {
         *result = Variant();
         return kOk;
     }
@@ -46,7 +47,8 @@ class TieServerBase : public ComObject<Derived, IKorvaneSmartTieServer> {
             *result = kTrue;
         });
     }
-    HResult SetIDs(const DrawingPtr&, std::int32_t, std::int32_t, const Variant&) noexcept override {
+    HResult SetIDs(const DrawingPtr&, std::int32_t, std::int32_t,
+                   const Variant&) noexcept override {
         return kOk;
     }
     HResult TieCanNODEED(const DrawingPtr&, std::int32_t, std::int32_t,
