@@ -177,11 +177,10 @@ void DrawingState::Delete(GraphicId id) {
 
     // The pairs go before any server hears of the delete: the graphic and its
     // ties are gone together.
+    const std::vector<std::int64_t> touching = ties_.PairsTouching(removed);
     std::vector<TieRecord> pairs;
-    for (std::int64_t pair : ties_.PairsTouching(removed)) {
-        pairs.push_back(*ties_.Forward(pair));
-        ties_.RemovePair(pair);
-    }
+    for (std::int64_t pair : touching) pairs.push_back(*ties_.Forward(pair));
+    ties_.RemovePairs(touching);
     NotifyObservers([&](DrawingObserver& o) {
         for (GraphicId x : removed) o.GraphicDeleted(x);
     });
