@@ -55,14 +55,10 @@ std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& 
     TemporaryGraphicSet pieces(session.graphics);
     SplitAtPenUp(fill, pieces);
     for (std::int32_t i = 0; i < pieces.Count(); ++i) {
-        const VertexChain chain = ReadVertexChain(*pieces.Item(i));
-        std::vector<double> x;
-        std::vector<double> y;
-        for (const ChainVertex& vertex : chain) {
-            x.push_back(vertex.x);
-            y.push_back(vertex.y);
+        Contour& contour = contours.emplace_back();
+        for (const ChainVertex& vertex : ReadVertexChain(*pieces.Item(i))) {
+            contour.points.push_back({vertex.x, vertex.y});
         }
-        contours.push_back(geometry::MakeContour(std::move(x), std::move(y)));
     }
     pieces.Clear();
     return contours;
@@ -72,8 +68,8 @@ std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& 
 // first contour when every one lies inside another.
 std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
     for (std::size_t i = 0; i < contours.size(); ++i) {
-        const double x = contours[i].X[0];
-        const double y = contours[i].Y[0];
+        if (contours[i].points.empty()) continue;
+        const auto [x, y] = contours[i].points[0];
         bool inside = false;
         for (std::size_t j = 0; j < contours.size() && !inside; ++j) {
             inside = j != i && geometry::PointInContour(contours[j], x, y) == 1;
@@ -133,8 +129,7 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
     const std::int32_t sectionsBefore = session.SectionCount();
     try {
         if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
-        const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-        AddSection(session, contours, last, OuterContourIndex(contours), fillId);
+        AddSection(session, contours, OuterContourIndex(contours), fillId);
     } catch (...) {
         if (session.SectionCount() != sectionsBefore) throw;
         DeleteQuietly(session, fillId);

@@ -18,23 +18,10 @@ namespace vantric {
 
 using geometry::Contour;
 using geometry::ContourEntry;
-using geometry::ContourIntegrals;
 using geometry::GeometryError;
 using geometry::SectionParameters;
 
 namespace {
-
-void AppendContour(SectionRecord& record, const Contour& contour,
-                   const ContourIntegrals& integrals) {
-    record.Contours.push_back(contour);
-    record.Xc.push_back(integrals.Xc);
-    record.Yc.push_back(integrals.Yc);
-    record.Ixx.push_back(integrals.Ixx);
-    record.Iyy.push_back(integrals.Iyy);
-    record.Ixy.push_back(integrals.Ixy);
-    record.Area.push_back(integrals.Area);
-    ++record.ContourCount;
-}
 
 // Every fill in the colour, then the one at `highlighted` (if any) yellow.
 // Missing fills are skipped.
@@ -81,22 +68,16 @@ std::optional<SectionParameters> ShowCombination(const SectionSession& session,
 
 }  // namespace
 
-std::int32_t MakeSectionFill(SectionSession& session, std::span<const Contour> contours,
-                             std::int32_t lastIndex) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
-        throw SectionToolError("a section fill needs contours 0 to " + std::to_string(lastIndex) +
-                               ", but the list holds " + std::to_string(contours.size()));
-    }
+std::int32_t MakeSectionFill(SectionSession& session, std::span<const Contour> contours) {
+    if (contours.empty()) throw SectionToolError("a section fill needs at least one contour");
     const korvane::GraphicPtr container = session.Graphics().Add(korvane::kKindGraphic, "");
     try {
         const korvane::GraphicsPtr outlines = container->Graphics();
-        for (std::int32_t i = 0; i <= lastIndex; ++i) {
-            const Contour& contour = contours[static_cast<std::size_t>(i)];
+        for (const Contour& contour : contours) {
             const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
             const korvane::VerticesPtr vertices = outline->Vertices();
-            for (std::int32_t k = 0; k < contour.PointCount; ++k) {
-                const auto at = static_cast<std::size_t>(k);
-                vertices->Add(contour.X.at(at), contour.Y.at(at), 0, korvane::kTrue);
+            for (const geometry::Point& p : contour.points) {
+                vertices->Add(p.x, p.y, 0, korvane::kTrue);
             }
             outline->SetClosed(korvane::kTrue);
         }
@@ -120,18 +101,18 @@ std::int32_t MakeSectionFill(SectionSession& session, std::span<const Contour> c
     }
 }
 
-void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t lastIndex,
-                std::int32_t outerIndex, std::int32_t fillGraphicId) {
+void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t outerIndex,
+                std::int32_t fillGraphicId) {
     // Computed first: a figure that cannot be computed changes nothing.
     const geometry::IntegratedSection computed =
-        geometry::IntegrateSection(contours, lastIndex, outerIndex, session.userAxis);
+        geometry::IntegrateSection(contours, outerIndex, session.userAxis);
     const SectionParameters& p = computed.parameters;
 
     SectionRecord record;
     const auto outer = static_cast<std::size_t>(outerIndex);
-    AppendContour(record, contours[outer], computed.integrals[outer]);
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(lastIndex); ++i) {
-        if (i != outer) AppendContour(record, contours[i], computed.integrals[i]);
+    record.contours.push_back({contours[outer], computed.integrals[outer]});
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        if (i != outer) record.contours.push_back({contours[i], computed.integrals[i]});
     }
     record.FillGraphicId = fillGraphicId;
     record.MarkerGraphicId =
@@ -150,11 +131,11 @@ void AddSection(SectionSession& session, std::span<const Contour> contours, std:
 }
 
 void AddSectionWithFill(SectionSession& session, std::span<const Contour> contours,
-                        std::int32_t lastIndex, std::int32_t outerIndex) {
-    const std::int32_t fill = MakeSectionFill(session, contours, lastIndex);
+                        std::int32_t outerIndex) {
+    const std::int32_t fill = MakeSectionFill(session, contours);
     const std::int32_t countBefore = session.SectionCount();
     try {
-        AddSection(session, contours, lastIndex, outerIndex, fill);
+        AddSection(session, contours, outerIndex, fill);
     } catch (...) {
         // Only a section that was never stored takes its fill along.
         if (session.SectionCount() == countBefore) {
@@ -175,11 +156,10 @@ SectionParameters CombineSections(const SectionSession& session,
                                    ": the list holds " + std::to_string(session.SectionCount()));
         }
         const SectionRecord& s = session.sections[static_cast<std::size_t>(position)];
-        for (std::size_t k = 0; k < static_cast<std::size_t>(s.ContourCount); ++k) {
-            entries.push_back(ContourEntry{
-                .contour = &s.Contours[k],
-                .integrals = {s.Area[k], s.Xc[k], s.Yc[k], s.Ixx[k], s.Iyy[k], s.Ixy[k]},
-                .outer = k == 0});
+        for (std::size_t k = 0; k < s.contours.size(); ++k) {
+            entries.push_back(ContourEntry{.contour = &s.contours[k].contour,
+                                           .integrals = s.contours[k].integrals,
+                                           .outer = k == 0});
         }
     }
     return geometry::CombineContours(entries,

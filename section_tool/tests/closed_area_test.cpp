@@ -57,8 +57,9 @@ class ClosedAreaTest : public BoundaryTest {
     const SectionRecord& Last() { return Session().sections.back(); }
     double NetArea() {
         const SectionRecord& s = Last();
-        return std::accumulate(s.Area.begin() + 1, s.Area.end(), s.Area[0],
-                               [](double net, double hole) { return net - hole; });
+        double net = s.contours[0].integrals.Area;
+        for (std::size_t k = 1; k < s.contours.size(); ++k) net -= s.contours[k].integrals.Area;
+        return net;
     }
     // The click failed as every failure of the search ends: one beep and the
     // one message, since the count of beeps was `beepsBefore`.
@@ -71,7 +72,7 @@ class ClosedAreaTest : public BoundaryTest {
 TEST_F(ClosedAreaTest, RectangleOfFourSeparateLines) {
     Rectangle4Lines(0, 0, 20, 10);
     ASSERT_TRUE(ClickArea(5, 5));
-    EXPECT_EQ(Last().ContourCount, 1);
+    EXPECT_EQ(Last().contours.size(), 1u);
     EXPECT_NEAR(NetArea(), 200, 1e-6);
     EXPECT_TRUE(user->messages.empty());
     EXPECT_EQ(korvane::ui::BeepCount(), 0);
@@ -88,7 +89,7 @@ TEST_F(ClosedAreaTest, CircleInsideIsAHoleFromEitherSide) {
     // of it the hole search finds it.
     for (const Point2 click : {Point2{16, 5}, Point2{3, 5}, Point2{10, 9}}) {
         ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x << ", " << click.y;
-        EXPECT_EQ(Last().ContourCount, 2);
+        EXPECT_EQ(Last().contours.size(), 2u);
         EXPECT_NEAR(NetArea(), expected, 1e-6 * expected);
     }
 }
@@ -97,7 +98,7 @@ TEST_F(ClosedAreaTest, ClickInsideTheInnerCircleGivesTheCircle) {
     Rectangle4Lines(0, 0, 20, 10);
     CircleAt(10, 5, 3);
     ASSERT_TRUE(ClickArea(10.5, 5.2));
-    EXPECT_EQ(Last().ContourCount, 1);
+    EXPECT_EQ(Last().contours.size(), 1u);
     EXPECT_NEAR(NetArea(), CirclePolygonArea(3), 1e-6);
 }
 
@@ -105,13 +106,10 @@ TEST_F(ClosedAreaTest, DanglingLineIsSkippedAndItsSpikeRemoved) {
     Rectangle4Lines(0, 0, 20, 10);
     Line(12, 0, 12, 6);
     ASSERT_TRUE(ClickArea(15, 3));
-    EXPECT_EQ(Last().ContourCount, 1);
+    EXPECT_EQ(Last().contours.size(), 1u);
     EXPECT_NEAR(NetArea(), 200, 1e-6);
-    const geometry::Contour& outer = Last().Contours[0];
-    for (std::int32_t i = 0; i < outer.PointCount; ++i) {
-        EXPECT_FALSE(outer.X[static_cast<std::size_t>(i)] == 12 &&
-                     outer.Y[static_cast<std::size_t>(i)] == 6)
-            << "the spike's tip stayed";
+    for (const geometry::Point& p : Last().contours[0].contour.points) {
+        EXPECT_FALSE(p.x == 12 && p.y == 6) << "the spike's tip stayed";
     }
 }
 
@@ -153,7 +151,7 @@ TEST_F(ClosedAreaTest, NestedIslandsOnlyTheOuterIsAHole) {
     Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
     for (const Point2 click : {Point2{25, 10}, Point2{2, 10}}) {
         ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x;
-        EXPECT_EQ(Last().ContourCount, 2);
+        EXPECT_EQ(Last().contours.size(), 2u);
         EXPECT_NEAR(NetArea(), 500, 1e-6);
     }
 }
@@ -163,7 +161,7 @@ TEST_F(ClosedAreaTest, CentreLineInsideAPlateIsNoHole) {
     Line(2, 5, 18, 5);
     CircleAt(15, 8, 1);
     ASSERT_TRUE(ClickArea(5, 8));
-    EXPECT_EQ(Last().ContourCount, 2);
+    EXPECT_EQ(Last().contours.size(), 2u);
     EXPECT_NEAR(NetArea(), 200 - CirclePolygonArea(1), 1e-6);
 }
 

@@ -161,7 +161,7 @@ HResult BeamRegen::Draw(const korvane::GraphicPtr&, const korvane::ViewPtr&,
 }
 
 geometry::Contour Rectangle(double x0, double y0, double x1, double y1) {
-    return geometry::MakeContour({x0, x1, x1, x0, x0}, {y0, y0, y1, y1, y0});
+    return geometry::Contour{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}, {}};
 }
 
 ToolTest::ToolTest() {
@@ -216,9 +216,8 @@ void ToolTest::AddSection(const std::vector<geometry::Contour>& contours) {
         session.graphics = drawing->Graphics();
         session.view = view;
     }
-    const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-    const std::int32_t fill = MakeSectionFill(session, contours, last);
-    vantric::AddSection(session, contours, last, 0, fill);
+    const std::int32_t fill = MakeSectionFill(session, contours);
+    vantric::AddSection(session, contours, 0, fill);
 }
 
 korvane::GraphicPtr ToolTest::AddBeam() {

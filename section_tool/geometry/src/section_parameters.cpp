@@ -6,7 +6,6 @@
 #include <string>
 
 #include "checked_arithmetic.h"
-#include "contour_shape.h"
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/tolerance.h"
@@ -32,10 +31,9 @@ struct ExtremeFibres {
 ExtremeFibres FindExtremeFibres(std::span<const ContourEntry> entries, double xc, double yc) {
     ExtremeFibres fibres;
     for (const ContourEntry& entry : entries) {
-        const std::size_t n = ReadableVertexCount(*entry.contour);
-        for (std::size_t i = 0; i < n; ++i) {
-            fibres.ymax = std::max(fibres.ymax, std::abs(entry.contour->Y[i] - yc));
-            fibres.xmax = std::max(fibres.xmax, std::abs(entry.contour->X[i] - xc));
+        for (const Point& p : entry.contour->points) {
+            fibres.ymax = std::max(fibres.ymax, std::abs(p.y - yc));
+            fibres.xmax = std::max(fibres.xmax, std::abs(p.x - xc));
         }
     }
     return fibres;
@@ -47,10 +45,8 @@ double FarthestFromAxis(std::span<const ContourEntry> entries, double x1, double
                         double c) {
     double farthest = 0;
     for (const ContourEntry& entry : entries) {
-        const std::size_t n = ReadableVertexCount(*entry.contour);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double distance = (entry.contour->Y[i] - y1) * c - (entry.contour->X[i] - x1) * s;
-            farthest = std::max(farthest, std::abs(distance));
+        for (const Point& p : entry.contour->points) {
+            farthest = std::max(farthest, std::abs((p.y - y1) * c - (p.x - x1) * s));
         }
     }
     return farthest;
@@ -176,23 +172,18 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
     return p;
 }
 
-IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t lastIndex,
-                                   std::int32_t outerIndex, const UserAxis& axis) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
-        throw GeometryError("last contour index " + std::to_string(lastIndex) +
+IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t outerIndex,
+                                   const UserAxis& axis) {
+    if (outerIndex < 0 || static_cast<std::size_t>(outerIndex) >= contours.size()) {
+        throw GeometryError("outer contour index " + std::to_string(outerIndex) +
                             " lies outside a list of " + std::to_string(contours.size()) +
                             " contours");
     }
-    if (outerIndex < 0 || outerIndex > lastIndex) {
-        throw GeometryError("outer contour index " + std::to_string(outerIndex) +
-                            " lies outside contours 0 to " + std::to_string(lastIndex));
-    }
-    const auto count = static_cast<std::size_t>(lastIndex) + 1;
     IntegratedSection section;
-    section.integrals.reserve(count);
+    section.integrals.reserve(contours.size());
     std::vector<ContourEntry> entries;
-    entries.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
+    entries.reserve(contours.size());
+    for (std::size_t i = 0; i < contours.size(); ++i) {
         section.integrals.push_back(IntegrateContour(contours[i]));
         entries.push_back(
             {&contours[i], section.integrals.back(), i == static_cast<std::size_t>(outerIndex)});
@@ -202,9 +193,8 @@ IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32
 }
 
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis) {
-    return IntegrateSection(contours, lastIndex, outerIndex, axis).parameters;
+                                           std::int32_t outerIndex, const UserAxis& axis) {
+    return IntegrateSection(contours, outerIndex, axis).parameters;
 }
 
 }  // namespace vantric::geometry

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "checked_arithmetic.h"
-#include "contour_shape.h"
 #include "strip_levels.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/tolerance.h"
@@ -160,10 +159,13 @@ PassSums IntegratePass(std::span<const double> u, std::span<const double> v, dou
 }  // namespace
 
 ContourIntegrals IntegrateContour(const Contour& contour) {
-    const std::size_t n = ReadableVertexCount(contour);
-    const std::span<const double> x(contour.X.data(), n);
-    const std::span<const double> y(contour.Y.data(), n);
+    const std::size_t n = contour.points.size();
+    // The passes read one coordinate as levels and the other as crossings.
+    std::vector<double> x(n);
+    std::vector<double> y(n);
     for (std::size_t i = 0; i < n; ++i) {
+        x[i] = contour.points[i].x;
+        y[i] = contour.points[i].y;
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
             throw GeometryError("vertex " + std::to_string(i) +
                                 " of the contour has a non-finite coordinate");
@@ -174,16 +176,11 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
     }
     // The box starts from vertex 0, so a figure anywhere in the plane gets
     // strips of its own extent.
-    double minX = x[0];
-    double maxX = x[0];
-    double minY = y[0];
-    double maxY = y[0];
-    for (std::size_t i = 1; i < n; ++i) {
-        minX = std::min(minX, x[i]);
-        maxX = std::max(maxX, x[i]);
-        minY = std::min(minY, y[i]);
-        maxY = std::max(maxY, y[i]);
-    }
+    const Box box = *Bounds(contour);
+    const double minX = box.minX;
+    const double maxX = box.maxX;
+    const double minY = box.minY;
+    const double maxY = box.maxY;
 
     const PassSums rows = IntegratePass<PassKind::Horizontal>(y, x, minY, maxY);
     const PassSums columns = IntegratePass<PassKind::Vertical>(x, y, minX, maxX);

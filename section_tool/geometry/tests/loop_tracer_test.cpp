@@ -17,7 +17,7 @@ namespace vantric::geometry {
 namespace {
 
 Contour Line(double x1, double y1, double x2, double y2) {
-    return MakeContour({x1, x2}, {y1, y2});
+    return Contour{{{x1, y1}, {x2, y2}}, {}};
 }
 
 // The loop around the face holding `start`, or an empty contour when the
@@ -49,7 +49,7 @@ TEST_P(FaceWalk, TracesTheFaceAroundTheStart) {
     Contour loop = walked.loop;
     EXPECT_EQ(IsProperLoop(loop) && EnclosesArea(loop), c.proper);
     if (!c.proper) return;
-    RemoveSpikes(std::span<Contour>(&loop, 1), 0);
+    RemoveSpikes(std::span<Contour>(&loop, 1));
     EXPECT_NEAR(AreaOf(loop), c.area, 1e-6 * c.area);
     EXPECT_EQ(PointInContour(loop, c.start.x, c.start.y), 1);
 }
@@ -99,8 +99,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceWalk, ::testing::ValuesIn(kFaces),
 
 TEST(FaceWalk, CircleCutByALineGivesEitherSide) {
     std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(2, -12, 2, 12)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
+    contours[0].circle = Circle{{0, 0}, 10};
     const double whole = AreaOf(contours[0]);
     WalkResult right = TraceFrom(contours, {6, 1});
     WalkResult left = TraceFrom(contours, {-6, 1});
@@ -114,18 +113,14 @@ TEST(FaceWalk, CircleCutByALineGivesEitherSide) {
 TEST(FaceWalk, ArcEndingOnLinesClosesThem) {
     // Lines from (0, 0) to (10, 0) and (0, 10), closed by a quarter circle
     // drawn through their far ends.
-    std::vector<double> xs;
-    std::vector<double> ys;
+    std::vector<Point> arc;
     for (int k = 0; k <= 15; ++k) {
         const double t = k * (Pi / 2) / 15;
-        xs.push_back(10 * std::cos(t));
-        ys.push_back(10 * std::sin(t));
+        arc.push_back({10 * std::cos(t), 10 * std::sin(t)});
     }
-    xs.front() = 10;
-    ys.front() = 0;
-    xs.back() = 0;
-    ys.back() = 10;
-    std::vector<Contour> contours{Line(0, 0, 10, 0), Line(0, 0, 0, 10), MakeContour(xs, ys)};
+    arc.front() = {10, 0};
+    arc.back() = {0, 10};
+    std::vector<Contour> contours{Line(0, 0, 10, 0), Line(0, 0, 0, 10), Contour{arc, {}}};
     WalkResult walked = TraceFrom(contours, {3, 3});
     ASSERT_EQ(walked.end, WalkEnd::Closed);
     const double polygon = 0.5 * 100 * 15 * std::sin(Pi / 30);
@@ -141,17 +136,16 @@ TEST(FaceWalk, LinesEndingOnACircleMeetItsPolygonOnlyAfterPreparation) {
     const double cx = 10 * std::cos(a);
     std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(cx, cy, 20, cy),
                                   Line(20, cy, 20, -cy), Line(20, -cy, cx, -cy)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
+    contours[0].circle = Circle{{0, 0}, 10};
     const Point start{15, 0.1};
 
     WalkResult unprepared = TraceFrom(contours, start);
     ASSERT_EQ(unprepared.end, WalkEnd::Closed);
     EXPECT_EQ(PointInContour(unprepared.loop, start.x, start.y), 0);  // went round the circle
 
-    const std::int32_t before = contours[0].PointCount;
+    const std::size_t before = contours[0].points.size();
     PrepareCircleContours(contours);
-    EXPECT_EQ(contours[0].PointCount, before + 2);
+    EXPECT_EQ(contours[0].points.size(), before + 2);
     WalkResult prepared = TraceFrom(contours, start);
     ASSERT_EQ(prepared.end, WalkEnd::Closed);
     EXPECT_EQ(PointInContour(prepared.loop, start.x, start.y), 1);
@@ -167,28 +161,23 @@ TEST(FaceWalk, TangentLineGetsATouchingPoint) {
     std::vector<Contour> contours{
         figures::Circle(0, 0, 10),
         Line(touch.x - along.x, touch.y - along.y, touch.x + along.x, touch.y + along.y)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
-    const std::int32_t before = contours[0].PointCount;
+    contours[0].circle = Circle{{0, 0}, 10};
+    const std::size_t before = contours[0].points.size();
     PrepareCircleContours(contours);
-    EXPECT_EQ(contours[0].PointCount, before + 1);
-    ASSERT_EQ(contours[1].PointCount, 3);
-    EXPECT_NEAR(contours[1].X[1], touch.x, 1e-9);
-    EXPECT_NEAR(contours[1].Y[1], touch.y, 1e-9);
+    EXPECT_EQ(contours[0].points.size(), before + 1);
+    ASSERT_EQ(contours[1].points.size(), 3u);
+    EXPECT_NEAR(contours[1].points[1].x, touch.x, 1e-9);
+    EXPECT_NEAR(contours[1].points[1].y, touch.y, 1e-9);
 }
 
 TEST(FaceWalk, GivesUpOnALoopOfTooManyVertices) {
     std::vector<Contour> contours{figures::Circle(0, 0, 10)};
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (int k = 0; k <= 2100; ++k) {
+    std::vector<Point> ring;
+    for (int k = 0; k < 2100; ++k) {
         const double t = k * TwoPi / 2100;
-        xs.push_back(10 * std::cos(t));
-        ys.push_back(10 * std::sin(t));
+        ring.push_back({10 * std::cos(t), 10 * std::sin(t)});
     }
-    xs.back() = xs.front();
-    ys.back() = ys.front();
-    const std::vector<Contour> many{MakeContour(xs, ys)};
+    const std::vector<Contour> many{figures::Closed(ring)};
     EXPECT_EQ(TraceFrom(many, {0.5, 0.5}).end, WalkEnd::TooLong);
     EXPECT_EQ(TraceFrom(contours, {0.5, 0.5}).end, WalkEnd::Closed);
 }
@@ -229,11 +218,8 @@ class Spikes : public ::testing::TestWithParam<SpikeCase> {};
 
 TEST_P(Spikes, AreRemovedDownToTheirBase) {
     Contour contour = figures::Closed(GetParam().before);
-    RemoveSpikes(std::span<Contour>(&contour, 1), 0);
-    const Contour expected = figures::Closed(GetParam().after);
-    EXPECT_EQ(contour.PointCount, expected.PointCount);
-    EXPECT_EQ(contour.X, expected.X);
-    EXPECT_EQ(contour.Y, expected.Y);
+    RemoveSpikes(std::span<Contour>(&contour, 1));
+    EXPECT_EQ(contour.points, figures::Closed(GetParam().after).points);
 }
 
 const std::vector<SpikeCase> kSpikes{

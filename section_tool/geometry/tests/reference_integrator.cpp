@@ -151,32 +151,32 @@ Sums Pass(const std::vector<double>& u, const std::vector<double>& v, std::int32
 }  // namespace
 
 ContourIntegrals IntegrateContour(const Contour& contour) {
-    const std::int32_t n = contour.PointCount;
-    if (n < 0 || static_cast<std::size_t>(n) > contour.X.size() ||
-        static_cast<std::size_t>(n) > contour.Y.size()) {
-        Fail("vertex count exceeds the coordinate arrays");
-    }
-    for (std::int32_t i = 0; i < n; ++i) {
-        Finite(contour.X[static_cast<std::size_t>(i)], "a vertex");
-        Finite(contour.Y[static_cast<std::size_t>(i)], "a vertex");
+    const auto n = static_cast<std::int32_t>(contour.points.size());
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const Point& p : contour.points) {
+        Finite(p.x, "a vertex");
+        Finite(p.y, "a vertex");
+        xs.push_back(p.x);
+        ys.push_back(p.y);
     }
     if (n < 2) {
         Fail("zero-area contour");
     }
-    double maxX = contour.X[0];
-    double maxY = contour.Y[0];
-    double minX = contour.X[0];
-    double minY = contour.Y[0];
+    double maxX = xs[0];
+    double maxY = ys[0];
+    double minX = xs[0];
+    double minY = ys[0];
     for (std::int32_t i = 0; i < n; ++i) {
-        const double x = contour.X[static_cast<std::size_t>(i)];
-        const double y = contour.Y[static_cast<std::size_t>(i)];
+        const double x = xs[static_cast<std::size_t>(i)];
+        const double y = ys[static_cast<std::size_t>(i)];
         if (x > maxX) maxX = x;
         if (y > maxY) maxY = y;
         if (x < minX) minX = x;
         if (y < minY) minY = y;
     }
-    const Sums rows = Pass(contour.Y, contour.X, n, maxY, minY, false);
-    const Sums columns = Pass(contour.X, contour.Y, n, maxX, minX, true);
+    const Sums rows = Pass(ys, xs, n, maxY, minY, false);
+    const Sums columns = Pass(xs, ys, n, maxX, minX, true);
     Finite(rows.area, "area");
     Finite(rows.moment, "moment");
     Finite(rows.second, "Ixx");
@@ -199,10 +199,9 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
 }
 
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size() || outerIndex < 0 ||
-        outerIndex > lastIndex) {
+                                           std::int32_t outerIndex, const UserAxis& axis) {
+    const auto lastIndex = static_cast<std::int32_t>(contours.size()) - 1;
+    if (outerIndex < 0 || outerIndex > lastIndex) {
         Fail("contour index out of range");
     }
     std::vector<ContourIntegrals> integrals;
@@ -258,10 +257,9 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     double ymax = 0;
     double xmax = 0;
     for (std::int32_t i = 0; i <= lastIndex; ++i) {
-        const Contour& c = contours[static_cast<std::size_t>(i)];
-        for (std::int32_t k = 0; k < c.PointCount; ++k) {
-            const double dy = std::abs(c.Y[static_cast<std::size_t>(k)] - p.yc);
-            const double dx = std::abs(c.X[static_cast<std::size_t>(k)] - p.xc);
+        for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+            const double dy = std::abs(v.y - p.yc);
+            const double dx = std::abs(v.x - p.xc);
             if (dy > ymax) ymax = dy;
             if (dx > xmax) xmax = dx;
         }
@@ -287,11 +285,8 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
         p.Jaxis = c * c * p.Jxc + s * s * p.Jyc - 2 * c * s * p.Jxyc + area * (d * d);
         double farthest = 0;
         for (std::int32_t i = 0; i <= lastIndex; ++i) {
-            const Contour& contour = contours[static_cast<std::size_t>(i)];
-            for (std::int32_t k = 0; k < contour.PointCount; ++k) {
-                const double distance =
-                    std::abs((contour.Y[static_cast<std::size_t>(k)] - axis.y1) * c -
-                             (contour.X[static_cast<std::size_t>(k)] - axis.x1) * s);
+            for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+                const double distance = std::abs((v.y - axis.y1) * c - (v.x - axis.x1) * s);
                 if (distance > farthest) farthest = distance;
             }
         }

@@ -50,8 +50,7 @@ class Sections : public ::testing::TestWithParam<Figure> {};
 
 TEST_P(Sections, MatchExactPolygonValuesWithinTheStripError) {
     const Figure& figure = GetParam();
-    const SectionParameters p = ComputeSectionParameters(
-        figure.contours, static_cast<std::int32_t>(figure.contours.size()) - 1, figure.outer, {});
+    const SectionParameters p = ComputeSectionParameters(figure.contours, figure.outer, {});
     exact::ExpectWithinTolerance(
         p, exact::Expect(figure.contours, static_cast<std::size_t>(figure.outer)));
 }
@@ -63,7 +62,7 @@ INSTANTIATE_TEST_SUITE_P(Figures, Sections, ::testing::ValuesIn(TableOfFigures()
 
 TEST(SectionParameters, RectangleGivesItsTextbookValues) {
     const std::vector<Contour> contours{Rectangle(0, 0, 10, 20)};
-    const SectionParameters p = ComputeSectionParameters(contours, 0, 0, {});
+    const SectionParameters p = ComputeSectionParameters(contours, 0, {});
     // The rows of a rectangle have constant width, so the strips are exact
     // apart from rounding (1000 strips summed: about 1e-13 relative) and each
     // strip's own moment dy^3/12 * width: at most (2h)^2/12 * Area, h = 20/1000.
@@ -82,7 +81,7 @@ TEST(SectionParameters, RectangleGivesItsTextbookValues) {
 
 TEST(SectionParameters, HoleMovesTheCentroidAwayAndReportsItsArea) {
     const std::vector<Contour> contours{Rectangle(0, 0, 100, 60), Rectangle(10, 10, 20, 15)};
-    const SectionParameters p = ComputeSectionParameters(contours, 1, 0, {});
+    const SectionParameters p = ComputeSectionParameters(contours, 0, {});
     EXPECT_NEAR(p.OuterArea, 6000, 1e-9);
     EXPECT_NEAR(p.HolesArea, 300, 1e-9);
     EXPECT_NEAR(p.Area, 5700, 1e-9);
@@ -102,7 +101,7 @@ TEST(SectionParameters, EqualLegAngleHasItsPrincipalAxesAtFortyFiveDegrees) {
     };
     for (const Case& c : {Case{&angle, Pi / 4}, Case{&mirrored, -Pi / 4}}) {
         const std::vector<Contour> contours{*c.contour};
-        const SectionParameters p = ComputeSectionParameters(contours, 0, 0, {});
+        const SectionParameters p = ComputeSectionParameters(contours, 0, {});
         ASSERT_LE(std::abs(p.Jxc - p.Jyc), 0.001) << "the case needs equal moments";
         EXPECT_GT(std::abs(p.Jxyc), 0.001);
         EXPECT_EQ(p.Angle, c.angle);
@@ -111,20 +110,20 @@ TEST(SectionParameters, EqualLegAngleHasItsPrincipalAxesAtFortyFiveDegrees) {
 
 TEST(SectionParameters, AxisThroughTheCentroidGivesTheCentroidalMoment) {
     const std::vector<Contour> contours{Rectangle(0, 0, 100, 60), Rectangle(10, 10, 20, 15)};
-    const SectionParameters p = ComputeSectionParameters(contours, 1, 0, {});
+    const SectionParameters p = ComputeSectionParameters(contours, 0, {});
     const SectionParameters horizontal =
-        ComputeSectionParameters(contours, 1, 0, {p.xc - 7, p.yc, p.xc + 3, p.yc});
+        ComputeSectionParameters(contours, 0, {p.xc - 7, p.yc, p.xc + 3, p.yc});
     EXPECT_EQ(horizontal.Jaxis, p.Jxc);
     EXPECT_DOUBLE_EQ(horizontal.Zaxis, p.Zxc);
     const SectionParameters vertical =
-        ComputeSectionParameters(contours, 1, 0, {p.xc, p.yc + 5, p.xc, p.yc - 5});
+        ComputeSectionParameters(contours, 0, {p.xc, p.yc + 5, p.xc, p.yc - 5});
     EXPECT_EQ(vertical.Jaxis, p.Jyc);
 }
 
 TEST(SectionParameters, InclinedAxisAddsTheParallelAxisTerm) {
     const std::vector<Contour> contours{Closed({{0, 0}, {30, 0}, {0, 40}})};
     const UserAxis axis{-5, 2, 25, 42};
-    const SectionParameters p = ComputeSectionParameters(contours, 0, 0, axis);
+    const SectionParameters p = ComputeSectionParameters(contours, 0, axis);
     exact::ExpectWithinTolerance(p, exact::Expect(contours, 0, axis));
     EXPECT_GT(p.Jaxis, 0);
 }
@@ -132,7 +131,7 @@ TEST(SectionParameters, InclinedAxisAddsTheParallelAxisTerm) {
 TEST(SectionParameters, AxisOfCoincidentPointsGivesZero) {
     const std::vector<Contour> contours{Rectangle(0, 0, 10, 20)};
     for (const UserAxis& axis : {UserAxis{}, UserAxis{5, 5, 5, 5}, UserAxis{3, 4, 3, 4.0000005}}) {
-        const SectionParameters p = ComputeSectionParameters(contours, 0, 0, axis);
+        const SectionParameters p = ComputeSectionParameters(contours, 0, axis);
         EXPECT_EQ(p.Jaxis, 0);
         EXPECT_EQ(p.Zaxis, 0);
     }
@@ -144,7 +143,7 @@ TEST(SectionParameters, RunningExtremesHoldFarFromTheOrigin) {
     for (const double offset : {2e7, -2e7}) {
         SCOPED_TRACE(offset);
         const std::vector<Contour> contours{Rectangle(offset, offset, 100, 200)};
-        const SectionParameters p = ComputeSectionParameters(contours, 0, 0, {});
+        const SectionParameters p = ComputeSectionParameters(contours, 0, {});
         exact::ExpectWithinTolerance(p, exact::Expect(contours, 0));
     }
 }
@@ -155,7 +154,7 @@ TEST(SectionParameters, IntegralsOfTheSectionCombineAgainWithoutIntegrating) {
     const std::vector<Contour> contours{Rectangle(0, 0, 100, 60), Rectangle(10, 10, 20, 15),
                                         figures::Circle(70, 30, 8)};
     const UserAxis axis{0, 0, 10, 3};
-    const IntegratedSection section = IntegrateSection(contours, 2, 0, axis);
+    const IntegratedSection section = IntegrateSection(contours, 0, axis);
     std::vector<ContourEntry> entries;
     for (std::size_t k = 0; k < contours.size(); ++k) {
         entries.push_back({&contours[k], section.integrals[k], k == 0});
@@ -167,7 +166,7 @@ TEST(SectionParameters, IntegralsOfTheSectionCombineAgainWithoutIntegrating) {
     EXPECT_EQ(again.Jxyc, section.parameters.Jxyc);
     EXPECT_EQ(again.Zpc, section.parameters.Zpc);
     EXPECT_EQ(again.Zaxis, section.parameters.Zaxis);
-    EXPECT_EQ(ComputeSectionParameters(contours, 2, 0, axis).Angle, section.parameters.Angle);
+    EXPECT_EQ(ComputeSectionParameters(contours, 0, axis).Angle, section.parameters.Angle);
 }
 
 TEST(SectionParameters, SeveralSectionsCombineAsOneCompoundFigure) {
@@ -194,7 +193,7 @@ TEST(SectionParameters, ArithmeticFaultsRaiseBeforeAnyValue) {
         std::string message;
     };
     Contour nan = square;
-    nan.X[2] = std::numeric_limits<double>::quiet_NaN();
+    nan.points[2].x = std::numeric_limits<double>::quiet_NaN();
     const std::vector<Case> cases{
         {"all vertices on one line", {Closed({{0, 0}, {10, 10}, {25, 25}})}, "zero-area"},
         {"one point", {Closed({{3, 4}})}, "zero-area"},
@@ -204,9 +203,8 @@ TEST(SectionParameters, ArithmeticFaultsRaiseBeforeAnyValue) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto last = static_cast<std::int32_t>(c.contours.size()) - 1;
         try {
-            (void)ComputeSectionParameters(c.contours, last, 0, {});
+            (void)ComputeSectionParameters(c.contours, 0, {});
             ADD_FAILURE() << "no error";
         } catch (const GeometryError& e) {
             EXPECT_THAT(e.what(), HasSubstr(c.message));
@@ -246,12 +244,9 @@ TEST(SectionParameters, CombiningRejectsFiguresWithoutExtent) {
 
 TEST(SectionParameters, IndicesOutsideTheListAreRejected) {
     const std::vector<Contour> contours{Rectangle(0, 0, 10, 10)};
-    EXPECT_THROW((void)ComputeSectionParameters(contours, 1, 0, {}), GeometryError);
-    EXPECT_THROW((void)ComputeSectionParameters(contours, 0, 1, {}), GeometryError);
-    EXPECT_THROW((void)ComputeSectionParameters(contours, -1, 0, {}), GeometryError);
-    Contour short_arrays = contours[0];
-    short_arrays.PointCount = 9;
-    EXPECT_THROW((void)IntegrateContour(short_arrays), GeometryError);
+    EXPECT_THROW((void)ComputeSectionParameters(contours, 1, {}), GeometryError);
+    EXPECT_THROW((void)ComputeSectionParameters(contours, -1, {}), GeometryError);
+    EXPECT_THROW((void)ComputeSectionParameters({}, 0, {}), GeometryError);
 }
 
 }  // namespace

@@ -137,13 +137,11 @@ std::optional<ContourIntegrals> TryIntegrate(ContourIntegrals (*integrate)(const
     }
 }
 
-std::optional<SectionParameters> TryCompute(SectionParameters (*compute)(std::span<const Contour>,
-                                                                         std::int32_t, std::int32_t,
-                                                                         const UserAxis&),
-                                            const std::vector<Contour>& contours,
-                                            const UserAxis& axis) {
+std::optional<SectionParameters> TryCompute(
+    SectionParameters (*compute)(std::span<const Contour>, std::int32_t, const UserAxis&),
+    const std::vector<Contour>& contours, const UserAxis& axis) {
     try {
-        return compute(contours, static_cast<std::int32_t>(contours.size()) - 1, 0, axis);
+        return compute(contours, 0, axis);
     } catch (const GeometryError&) {
         return std::nullopt;
     }
@@ -195,21 +193,21 @@ TEST(StripIntegral, ManyCrossingsOnOneStripLine) {
     const ContourIntegrals literal = reference::IntegrateContour(contours[0]);
     EXPECT_TRUE(SameBits(engine.Ixy, literal.Ixy) && SameBits(engine.Iyy, literal.Iyy));
     EXPECT_NEAR(engine.Area, 599 * 10 + 300 * 1, 1e-8);
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
 }
 
 TEST(StripIntegral, ManyDistinctVertexHeights) {
     // 5,000 distinct heights: more strip levels than a fixed 2N + 1 list.
     const std::vector<Contour> contours{figures::Sawtooth(5000)};
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
 }
 
 TEST(StripIntegral, MoreVerticesThanASixteenBitCounter) {
     const std::vector<Contour> contours{figures::Wobbly(40000, 100)};
-    ASSERT_GT(contours[0].PointCount, 32767);
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    ASSERT_GT(contours[0].points.size(), 32767u);
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
     EXPECT_EQ(PointInContour(contours[0], 0, 0), 1);
     EXPECT_EQ(PointInContour(contours[0], 0, 120), 0);

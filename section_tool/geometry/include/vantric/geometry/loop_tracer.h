@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,18 +11,18 @@
 namespace vantric::geometry {
 
 // Fixed limits of the boundary walk.
-inline constexpr std::int32_t LoopStorageSize = 5001;     // vertices 0 ... 5000
-inline constexpr std::int32_t LoopGiveUpCount = 2000;     // a loop this long is given up
-inline constexpr std::int32_t LoopCheckpointIndex = 100;  // the vertex a circling walk returns to
-inline constexpr std::int32_t BranchTableSize = 101;      // continuations offered at one vertex
-inline constexpr std::int32_t CrossingTableSize = 101;    // crossings met along one hole edge
+inline constexpr std::size_t LoopStorageSize = 5001;     // vertices 0 ... 5000
+inline constexpr std::size_t LoopGiveUpCount = 2000;     // a loop this long is given up
+inline constexpr std::size_t LoopCheckpointIndex = 100;  // the vertex a circling walk returns to
+inline constexpr std::size_t BranchTableSize = 101;      // continuations offered at one vertex
+inline constexpr std::size_t CrossingTableSize = 101;    // crossings met along one hole edge
 
 // Where the leftward ray from a start point first meets a contour: edge
 // `edge` (vertex edge to edge + 1) of contour `contour`, at `point`, at
 // `distance` left of the start.
 struct LeftwardHit {
-    std::int32_t contour = 0;
-    std::int32_t edge = 0;
+    std::size_t contour = 0;
+    std::size_t edge = 0;
     Point point;
     double distance = 0;
 };

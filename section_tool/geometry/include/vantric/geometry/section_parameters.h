@@ -67,17 +67,16 @@ struct IntegratedSection {
     SectionParameters parameters;
 };
 
-// Integrates contours 0 to lastIndex of the list, in list order, and combines
-// them with contour outerIndex as the outer contour and every other one as a
-// hole. Holes are subtracted whether or not they lie inside the outer
-// contour. Throws GeometryError as IntegrateContour and CombineContours do,
-// and when an index lies outside the list.
-IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t lastIndex,
-                                   std::int32_t outerIndex, const UserAxis& axis);
+// Integrates the contours in list order and combines them with contour
+// outerIndex as the outer contour and every other one as a hole. Holes are
+// subtracted whether or not they lie inside the outer contour. Throws
+// GeometryError as IntegrateContour and CombineContours do, and when the
+// outer index lies outside the list.
+IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t outerIndex,
+                                   const UserAxis& axis);
 
 // The parameters alone of IntegrateSection.
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis);
+                                           std::int32_t outerIndex, const UserAxis& axis);
 
 }  // namespace vantric::geometry

@@ -28,7 +28,7 @@ struct ContourIntegrals {
 // self-overlapping contour follows the even-odd rule.
 //
 // Throws GeometryError for a contour that encloses no area, a non-finite
-// coordinate, an overflow, or a PointCount that exceeds the coordinate arrays.
+// coordinate or an overflow.
 ContourIntegrals IntegrateContour(const Contour& contour);
 
 }  // namespace vantric::geometry
