@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -25,14 +25,12 @@ double CirclePolygonArea(double r) {
     return 0.5 * 60 * r * r * std::sin(2 * kPi / 60);
 }
 
-// Clicks in the mode "By Closed Area" through the picking view: the stand-in
-// host's picks over the drawing, in a window 70 units wide around the origin.
-class ClosedAreaTest : public BoundaryTest {
-  protected:
-    ClosedAreaTest() { korvane::ui::SetUserDriver(user); }
+// Draws lines, circles, arcs and outlines into the stand-in host's drawing.
+struct Sketch {
+    korvane::host::Drawing& drawing;
 
     void Line(double x1, double y1, double x2, double y2) {
-        kinds::AddLine(*drawing, {x1, y1}, {x2, y2});
+        kinds::AddLine(drawing, {x1, y1}, {x2, y2});
     }
     void Rectangle4Lines(double x0, double y0, double x1, double y1) {
         Line(x0, y0, x1, y0);
@@ -40,9 +38,29 @@ class ClosedAreaTest : public BoundaryTest {
         Line(x1, y1, x0, y1);
         Line(x0, y1, x0, y0);
     }
-    void CircleAt(double cx, double cy, double r) {
-        kinds::AddCircle(*drawing, kinds::Circle({cx, cy}, r));
+    void Circle(double cx, double cy, double r) {
+        kinds::AddCircle(drawing, kinds::Circle({cx, cy}, r));
     }
+    void Arc(double cx, double cy, double r, double start, double end) {
+        kinds::AddArc(drawing, kinds::CircularArc({cx, cy}, r, start, end));
+    }
+    void Outline(const std::vector<kinds::Piece>& pieces) {
+        kinds::AddOutline(drawing, pieces, true);
+    }
+};
+
+// Clicks in the mode "By Closed Area" through the picking view: the stand-in
+// host's picks over the drawing, in a window 70 units wide around the origin.
+class ClosedAreaTest : public BoundaryTest {
+  protected:
+    ClosedAreaTest() { korvane::ui::SetUserDriver(user); }
+
+    Sketch Draw() { return Sketch{*drawing}; }
+    void Line(double x1, double y1, double x2, double y2) { Draw().Line(x1, y1, x2, y2); }
+    void Rectangle4Lines(double x0, double y0, double x1, double y1) {
+        Draw().Rectangle4Lines(x0, y0, x1, y1);
+    }
+    void CircleAt(double cx, double cy, double r) { Draw().Circle(cx, cy, r); }
 
     // One click; true when it added a section.
     bool ClickArea(double x, double y) {
@@ -69,58 +87,166 @@ class ClosedAreaTest : public BoundaryTest {
     }
 };
 
-TEST_F(ClosedAreaTest, RectangleOfFourSeparateLines) {
-    Rectangle4Lines(0, 0, 20, 10);
-    ASSERT_TRUE(ClickArea(5, 5));
-    EXPECT_EQ(Last().contours.size(), 1u);
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
+// A drawing, a click in it, and the area the click must find: its number of
+// contours (the outer one and the holes) and its net area.
+struct AreaCase {
+    std::string name;
+    void (*draw)(Sketch&);
+    Point2 click;
+    std::size_t contours;
+    double area;
+    double tolerance;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClosedAreaPick : public ClosedAreaTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(ClosedAreaPick, FindsTheAreaAroundTheClick) {
+    const AreaCase& c = GetParam();
+    Sketch sketch = Draw();
+    c.draw(sketch);
+    const std::int32_t drawn = drawing->Graphics()->Count();
+    // The second click sees the first section's fill and centroid point in
+    // the drawing, which are no boundaries.
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        ASSERT_TRUE(ClickArea(c.click.x, c.click.y));
+        EXPECT_EQ(Last().contours.size(), c.contours);
+        EXPECT_NEAR(NetArea(), c.area, c.tolerance);
+        // Spikes of dangling lines are gone: no vertex has coinciding
+        // neighbours.
+        for (const SectionContour& s : Last().contours) {
+            const std::vector<geometry::Point>& p = s.contour.points;
+            for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+                EXPECT_FALSE(geometry::Coincide(p[i - 1], p[i + 1]))
+                    << "a spike at " << p[i].x << ", " << p[i].y;
+            }
+        }
+    }
     EXPECT_TRUE(user->messages.empty());
     EXPECT_EQ(korvane::ui::BeepCount(), 0);
-    // The temporary chains of the search are gone: the drawing holds the four
-    // lines, the section's fill and its centroid point.
-    EXPECT_EQ(drawing->Graphics()->Count(), 6);
+    // The temporary chains of the search are gone: the drawing holds what was
+    // drawn and each section's fill and centroid point.
+    EXPECT_EQ(drawing->Graphics()->Count(), drawn + 4);
 }
 
-TEST_F(ClosedAreaTest, CircleInsideIsAHoleFromEitherSide) {
-    Rectangle4Lines(0, 0, 20, 10);
-    CircleAt(10, 5, 3);
-    const double expected = 200 - CirclePolygonArea(3);
+const double kCircleHole = CirclePolygonArea(3);
+
+const std::vector<AreaCase> kAreaCases{
+    {"RectangleOfFourSeparateLines",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 20, 10); },
+     {5, 5},
+     1,
+     200,
+     1e-6},
     // Right of the circle the walk meets it as an island on its way out; left
-    // of it the hole search finds it.
-    for (const Point2 click : {Point2{16, 5}, Point2{3, 5}, Point2{10, 9}}) {
-        ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x << ", " << click.y;
-        EXPECT_EQ(Last().contours.size(), 2u);
-        EXPECT_NEAR(NetArea(), expected, 1e-6 * expected);
-    }
-}
+    // of it and above it the hole search finds it.
+    {"CircleInsideRightOfIt",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Circle(10, 5, 3);
+     },
+     {16, 5},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"CircleInsideLeftOfIt",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Circle(10, 5, 3);
+     },
+     {3, 5},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"CircleInsideAboveIt",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Circle(10, 5, 3);
+     },
+     {10, 9},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"InsideTheInnerCircle",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Circle(10, 5, 3);
+     },
+     {10.5, 5.2},
+     1,
+     kCircleHole,
+     1e-6},
+    {"DanglingLineSkippedAndItsSpikeRemoved",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Line(12, 0, 12, 6);
+     },
+     {15, 3},
+     1,
+     200,
+     1e-6},
+    {"LinesPastTheCornersCrossingEachOther",
+     [](Sketch& s) {
+         s.Line(-3, 0, 23, 0);
+         s.Line(20, -2, 20, 14);
+         s.Line(24, 10, -1, 10);
+         s.Line(0, 12, 0, -4);
+     },
+     {5, 5},
+     1,
+     200,
+     1e-6},
+    // A quarter turn gives 15 chords.
+    {"ArcClosingTwoLines",
+     [](Sketch& s) {
+         s.Line(0, 0, 10, 0);
+         s.Line(0, 0, 0, 10);
+         s.Arc(0, 0, 10, 0, kPi / 2);
+     },
+     {3, 3},
+     1,
+     0.5 * 100 * 15 * std::sin(kPi / 30),
+     1e-6 * 0.5 * 100 * 15 * std::sin(kPi / 30)},
+    // Only the outer of two nested islands is a hole, met on the way out or
+    // found by the hole search.
+    {"NestedIslandsRightOfThem",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 30, 20);
+         s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
+         s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
+     },
+     {25, 10},
+     2,
+     500,
+     1e-6},
+    {"NestedIslandsLeftOfThem",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 30, 20);
+         s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
+         s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
+     },
+     {2, 10},
+     2,
+     500,
+     1e-6},
+    {"CentreLineInsideAPlateIsNoHole",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Line(2, 5, 18, 5);
+         s.Circle(15, 8, 1);
+     },
+     {5, 8},
+     2,
+     200 - CirclePolygonArea(1),
+     1e-6},
+};
 
-TEST_F(ClosedAreaTest, ClickInsideTheInnerCircleGivesTheCircle) {
-    Rectangle4Lines(0, 0, 20, 10);
-    CircleAt(10, 5, 3);
-    ASSERT_TRUE(ClickArea(10.5, 5.2));
-    EXPECT_EQ(Last().contours.size(), 1u);
-    EXPECT_NEAR(NetArea(), CirclePolygonArea(3), 1e-6);
-}
-
-TEST_F(ClosedAreaTest, DanglingLineIsSkippedAndItsSpikeRemoved) {
-    Rectangle4Lines(0, 0, 20, 10);
-    Line(12, 0, 12, 6);
-    ASSERT_TRUE(ClickArea(15, 3));
-    EXPECT_EQ(Last().contours.size(), 1u);
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
-    for (const geometry::Point& p : Last().contours[0].contour.points) {
-        EXPECT_FALSE(p.x == 12 && p.y == 6) << "the spike's tip stayed";
-    }
-}
-
-TEST_F(ClosedAreaTest, LinesPastTheCornersCrossingEachOther) {
-    Line(-3, 0, 23, 0);
-    Line(20, -2, 20, 14);
-    Line(24, 10, -1, 10);
-    Line(0, 12, 0, -4);
-    ASSERT_TRUE(ClickArea(5, 5));
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
-}
+INSTANTIATE_TEST_SUITE_P(Drawings, ClosedAreaPick, ::testing::ValuesIn(kAreaCases),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {
     CircleAt(0, 0, 10);
@@ -133,36 +259,6 @@ TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {
     const double exactRight = 100 * std::acos(0.2) - 2 * std::sqrt(96.0);
     EXPECT_NEAR(right, exactRight, 0.005 * exactRight);
     EXPECT_NEAR(left + right, CirclePolygonArea(10), 1e-6 * CirclePolygonArea(10));
-}
-
-TEST_F(ClosedAreaTest, ArcClosingTwoLines) {
-    Line(0, 0, 10, 0);
-    Line(0, 0, 0, 10);
-    kinds::AddArc(*drawing, kinds::CircularArc({0, 0}, 10, 0, kPi / 2));
-    ASSERT_TRUE(ClickArea(3, 3));
-    // A quarter turn gives 15 chords.
-    const double polygon = 0.5 * 100 * 15 * std::sin(kPi / 30);
-    EXPECT_NEAR(NetArea(), polygon, 1e-6 * polygon);
-}
-
-TEST_F(ClosedAreaTest, NestedIslandsOnlyTheOuterIsAHole) {
-    Rectangle4Lines(0, 0, 30, 20);
-    Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
-    Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
-    for (const Point2 click : {Point2{25, 10}, Point2{2, 10}}) {
-        ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x;
-        EXPECT_EQ(Last().contours.size(), 2u);
-        EXPECT_NEAR(NetArea(), 500, 1e-6);
-    }
-}
-
-TEST_F(ClosedAreaTest, CentreLineInsideAPlateIsNoHole) {
-    Rectangle4Lines(0, 0, 20, 10);
-    Line(2, 5, 18, 5);
-    CircleAt(15, 8, 1);
-    ASSERT_TRUE(ClickArea(5, 8));
-    EXPECT_EQ(Last().contours.size(), 2u);
-    EXPECT_NEAR(NetArea(), 200 - CirclePolygonArea(1), 1e-6);
 }
 
 TEST_F(ClosedAreaTest, ClickOutsideEveryBoundaryFails) {

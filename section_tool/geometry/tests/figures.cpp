@@ -73,6 +73,12 @@ Contour Translated(Contour contour, double dx, double dy) {
     return contour;
 }
 
+Contour Mirrored(Contour contour) {
+    for (Point& p : contour.points) p.x = -p.x;
+    if (contour.circle) contour.circle->centre.x = -contour.circle->centre.x;
+    return contour;
+}
+
 Contour Reversed(Contour contour) {
     std::reverse(contour.points.begin(), contour.points.end());
     return contour;

@@ -31,15 +31,72 @@ std::vector<Figure> TableOfFigures() {
     return {
         {"Rectangle10x20", {Rectangle(0, 0, 10, 20)}},
         {"RectangleWithOffCentreHole", {Rectangle(0, 0, 100, 60), Rectangle(10, 10, 20, 15)}},
-        {"HoleListedBeforeOuter", {Rectangle(10, 10, 20, 15), Rectangle(0, 0, 100, 60)}, 1},
+        {"PlateWithTwoHoles",
+         {Rectangle(0, 0, 100, 60), Rectangle(10, 10, 20, 15), figures::Circle(70, 30, 8)}},
         {"RightTriangle", {Closed({{0, 0}, {30, 0}, {0, 40}})}},
-        {"LShapeCounterClockwise", {figures::LShape()}},
-        {"LShapeClockwise", {figures::Reversed(figures::LShape())}},
+        {"LShape", {figures::LShape()}},
         {"Circle61", {figures::Circle(50, 30, 10)}},
         {"CentredOnOrigin", {figures::Circle(0, 0, 10)}},
-        {"MillionFromOrigin", {figures::Translated(figures::LShape(), 1e6, 1e6)}},
         {"ThinSliver", {Closed({{0, 0}, {100, 10}, {99, 10.3}})}},
     };
+}
+
+// The same figure drawn another way: the parameters must still match the
+// exact values of what is drawn.
+struct Rewrite {
+    std::string name;
+    Figure (*apply)(Figure);
+    bool needsHoles = false;  // the same figure again without holes
+};
+
+Figure EachContour(Figure figure, Contour (*change)(Contour)) {
+    for (Contour& contour : figure.contours) contour = change(std::move(contour));
+    return figure;
+}
+
+const std::vector<Rewrite>& Rewrites() {
+    static const std::vector<Rewrite> rewrites{
+        {"AsDrawn", [](Figure f) { return f; }},
+        {"Translated",
+         [](Figure f) {
+             return EachContour(std::move(f),
+                                [](Contour c) { return figures::Translated(c, 123.25, -77.5); });
+         }},
+        {"MillionFromOrigin",
+         [](Figure f) {
+             return EachContour(std::move(f),
+                                [](Contour c) { return figures::Translated(c, 1e6, 1e6); });
+         }},
+        {"Mirrored", [](Figure f) { return EachContour(std::move(f), &figures::Mirrored); }},
+        {"Reversed", [](Figure f) { return EachContour(std::move(f), &figures::Reversed); }},
+        // The holes listed backwards with the outer contour after them.
+        {"HolesReordered",
+         [](Figure f) {
+             Figure reordered{f.name, {}, 0};
+             for (std::size_t k = f.contours.size(); k-- > 0;) {
+                 if (k != static_cast<std::size_t>(f.outer))
+                     reordered.contours.push_back(f.contours[k]);
+             }
+             reordered.outer = static_cast<std::int32_t>(reordered.contours.size());
+             reordered.contours.push_back(f.contours[static_cast<std::size_t>(f.outer)]);
+             return reordered;
+         },
+         true},
+    };
+    return rewrites;
+}
+
+std::vector<Figure> FiguresAndRewrites() {
+    std::vector<Figure> cases;
+    for (const Figure& figure : TableOfFigures()) {
+        for (const Rewrite& rewrite : Rewrites()) {
+            if (rewrite.needsHoles && figure.contours.size() < 2) continue;
+            Figure rewritten = rewrite.apply(figure);
+            rewritten.name = figure.name + "_" + rewrite.name;
+            cases.push_back(std::move(rewritten));
+        }
+    }
+    return cases;
 }
 
 void PrintTo(const Figure& figure, std::ostream* os) {
@@ -55,7 +112,7 @@ TEST_P(Sections, MatchExactPolygonValuesWithinTheStripError) {
         p, exact::Expect(figure.contours, static_cast<std::size_t>(figure.outer)));
 }
 
-INSTANTIATE_TEST_SUITE_P(Figures, Sections, ::testing::ValuesIn(TableOfFigures()),
+INSTANTIATE_TEST_SUITE_P(Figures, Sections, ::testing::ValuesIn(FiguresAndRewrites()),
                          [](const ::testing::TestParamInfo<Figure>& row) {
                              return row.param.name;
                          });
