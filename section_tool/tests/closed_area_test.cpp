@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <ostream>
 #include <string>
@@ -10,6 +11,8 @@
 #include "pick_fixture.h"
 #include "platform_ui/beep.h"
 #include "platform_ui/clock.h"
+#include "vantric/convert_graphic.h"
+#include "vantric/geometry/point.h"
 #include "vantric/pick_messages.h"
 
 namespace vantric::testing {
@@ -246,6 +249,160 @@ const std::vector<AreaCase> kAreaCases{
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawings, ClosedAreaPick, ::testing::ValuesIn(kAreaCases),
+                         [](const auto& row) { return row.param.name; });
+
+// Figures whose boundaries have vertices at many heights. A click level with
+// a vertex (or within a hair of it) is an everyday click: a circle's polygon
+// has a vertex every 6 degrees, and the grid snap puts clicks on vertex
+// heights all the time.
+struct LevelCase {
+    std::string name;
+    void (*draw)(Sketch&);
+    double area;  // of the polygons as drawn
+};
+
+void PrintTo(const LevelCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+// The stretches of the horizontal line at height y that lie inside the
+// contours (even-odd), an edge counting when its ends lie on either side.
+std::vector<std::pair<double, double>> StretchesAt(const std::vector<geometry::Contour>& contours,
+                                                   double y) {
+    std::vector<double> crossings;
+    for (const geometry::Contour& c : contours) {
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+            const geometry::Point a = c.points[i];
+            const geometry::Point b = c.points[i + 1];
+            if ((a.y < y) == (b.y < y)) continue;
+            crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        }
+    }
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> stretches;
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        stretches.emplace_back(crossings[k], crossings[k + 1]);
+    }
+    return stretches;
+}
+
+// The stretches at height y that lie inside the contours both just above and
+// just below it, so that a line through vertices or along edges gets the
+// material on both sides; only those wider than `narrowest`.
+std::vector<std::pair<double, double>> InsideStretches(
+    const std::vector<geometry::Contour>& contours, double y, double narrowest) {
+    std::vector<std::pair<double, double>> inside;
+    for (const auto& [a0, a1] : StretchesAt(contours, y - 1e-9)) {
+        for (const auto& [b0, b1] : StretchesAt(contours, y + 1e-9)) {
+            const double left = std::max(a0, b0);
+            const double right = std::min(a1, b1);
+            if (right - left > narrowest) inside.emplace_back(left, right);
+        }
+    }
+    return inside;
+}
+
+// Whether the point lies within `distance` of an edge of the contours: a
+// click on the boundary belongs to no area.
+bool NearABoundary(const std::vector<geometry::Contour>& contours, geometry::Point q,
+                   double distance) {
+    for (const geometry::Contour& c : contours) {
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+            const geometry::Point a = c.points[i];
+            const geometry::Point b = c.points[i + 1];
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double t =
+                std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            if (std::hypot(a.x + t * dx - q.x, a.y + t * dy - q.y) < distance) return true;
+        }
+    }
+    return false;
+}
+
+class LevelWithAVertex : public ClosedAreaTest, public ::testing::WithParamInterface<LevelCase> {
+  protected:
+    // The contours the engine makes of every graphic drawn.
+    std::vector<geometry::Contour> DrawnContours() {
+        std::vector<geometry::Contour> contours;
+        for (const GraphicId id : drawing->Store().TopLevel()) {
+            geometry::Contour contour;
+            if (ConvertGraphic(G(id), contour)) contours.push_back(std::move(contour));
+        }
+        return contours;
+    }
+};
+
+TEST_P(LevelWithAVertex, EveryClickInsideFindsTheWholeArea) {
+    const LevelCase& c = GetParam();
+    Sketch sketch = Draw();
+    c.draw(sketch);
+    const std::vector<geometry::Contour> contours = DrawnContours();
+    std::vector<double> heights;
+    for (const geometry::Contour& contour : contours) {
+        for (const geometry::Point& p : contour.points) heights.push_back(p.y);
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    // Exactly level, within Epsilon of it, and just beyond the tolerance of
+    // a point on a line.
+    const double hairs[] = {0, 3e-7, -3e-7, 2e-5, -2e-5};
+    int clicks = 0;
+    for (const double height : heights) {
+        for (const double hair : hairs) {
+            const double y = height + hair;
+            for (const auto& [left, right] : InsideStretches(contours, y, 0.05)) {
+                const double x = (left + right) / 2;
+                if (NearABoundary(contours, {x, y}, 1e-3)) continue;
+                SCOPED_TRACE(::testing::Message()
+                             << "click at (" << x << ", " << height << " + " << hair << ")");
+                user->messages.clear();
+                if (!ClickArea(x, y)) {
+                    ADD_FAILURE() << "no area found";
+                    continue;
+                }
+                EXPECT_NEAR(NetArea(), c.area, 1e-9 * c.area);
+                Command(0);  // "One Step Back": the next click sees the drawing alone
+                ++clicks;
+            }
+        }
+    }
+    EXPECT_GT(clicks, 0);
+}
+
+// An equal-leg angle 20 x 20 x 4, turned by 30 degrees about (-5, -8).
+void RotatedAngle(Sketch& s) {
+    const double c = std::cos(kPi / 6);
+    const double n = std::sin(kPi / 6);
+    kinds::Piece angle;
+    for (const Point2 p : {Point2{0, 0}, {20, 0}, {20, 4}, {4, 4}, {4, 20}, {0, 20}, {0, 0}}) {
+        angle.push_back({-5 + p.x * c - p.y * n, -8 + p.x * n + p.y * c});
+    }
+    s.Outline({angle});
+}
+
+// A slot of two lines and two half-circle arcs of radius 5 round (-10, 0)
+// and (10, 0); each half turn has 30 chords.
+void Slot(Sketch& s) {
+    s.Line(-10, -5, 10, -5);
+    s.Arc(10, 0, 5, -kPi / 2, kPi / 2);
+    s.Line(10, 5, -10, 5);
+    s.Arc(-10, 0, 5, kPi / 2, 3 * kPi / 2);
+}
+
+const std::vector<LevelCase> kLevelCases{
+    {"Circle", [](Sketch& s) { s.Circle(2, 3, 10); }, CirclePolygonArea(10)},
+    {"SlotOfLinesAndArcs", &Slot, 200 + 30 * 25 * std::sin(kPi / 30)},
+    {"RotatedAngle", &RotatedAngle, 20 * 4 + 16 * 4},
+    {"RectangleWithAHole",
+     [](Sketch& s) {
+         s.Rectangle4Lines(-15, -10, 15, 10);
+         s.Outline({{{-2, -3}, {8, -3}, {8, 3}, {-2, 3}, {-2, -3}}});
+     },
+     30 * 20 - 10 * 6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Figures, LevelWithAVertex, ::testing::ValuesIn(kLevelCases),
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {

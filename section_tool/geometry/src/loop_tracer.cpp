@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <vector>
 
+#include "level_crossing.h"
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/line_intersection.h"
@@ -20,10 +21,6 @@ constexpr double BackTrackingBand = 0.01;
 // Points within this distance across a line count as lying on it, matching
 // the point-on-segment tests.
 constexpr double OnLineTolerance = 10 * Epsilon;
-
-int Side(double offset) {
-    return offset > 0 ? 1 : (offset < 0 ? -1 : 0);
-}
 
 double Distance(Point p, Point q) {
     return std::hypot(q.x - p.x, q.y - p.y);
@@ -228,16 +225,20 @@ std::optional<LeftwardHit> FindLeftwardHit(std::span<const Contour> contours, Po
         for (std::size_t i = 0; i + 1 < points.size(); ++i) {
             const Point a = points[i];
             const Point b = points[i + 1];
-            if (std::min(a.x, b.x) >= start.x) continue;
-            if (Side(a.y - start.y) == Side(b.y - start.y)) continue;
-            const Point crossing{a.x + (b.x - a.x) * (start.y - a.y) / (b.y - a.y), start.y};
-            if (!std::isfinite(crossing.x)) {
+            if (std::min(a.x, b.x) >= start.x || !CrossesLevel(a, b, start.y)) continue;
+            const double x = LevelCrossingX(a, b, start.y);
+            if (!std::isfinite(x)) {
                 throw GeometryError("the crossing of an edge with the leftward ray overflows");
             }
-            if (crossing.x >= start.x || !PointOnSegmentEndExclusive(a, b, crossing)) continue;
-            const double distance = start.x - crossing.x;
+            if (x >= start.x) continue;
+            // A crossing at a vertex starts the walk on the vertex itself, so
+            // that the loop is made of the drawn vertices alone.
+            Point hit{x, start.y};
+            if (Coincide(hit, a)) hit = a;
+            if (Coincide(hit, b)) hit = b;
+            const double distance = start.x - x;
             if (!best || distance < best->distance) {
-                best = LeftwardHit{k, i, crossing, distance};
+                best = LeftwardHit{k, i, hit, distance};
             }
         }
     }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -191,21 +192,43 @@ TEST(FaceWalk, StopsWhenTimeIsUp) {
     EXPECT_EQ(WalkFace(contours, *hit, options).end, WalkEnd::TimeUp);
 }
 
-TEST(LeftwardHit, NearestCrossingLeftOfTheStartOnly) {
-    // An edge counts at its second end on the ray, not at its first, so that
-    // a vertex shared by two edges of a chain counts once.
-    const std::vector<Contour> contours{Line(-5, -1, -5, 1), Line(-2, -1, -2, 1), Line(3, -1, 3, 1),
-                                        Line(-1, 0, -1, 2)};
-    const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {0, 0});
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->contour, 1);
-    EXPECT_DOUBLE_EQ(hit->point.x, -2);
-    std::vector<Contour> ending = contours;
-    ending.push_back(Line(-0.5, 2, -0.5, 0));
-    EXPECT_EQ(FindLeftwardHit(ending, {0, 0})->contour, 4);
-    EXPECT_FALSE(FindLeftwardHit(contours, {-6, 0}));
-    // A horizontal edge on the ray itself is not crossed.
-    EXPECT_FALSE(FindLeftwardHit(std::vector<Contour>{Line(-4, 0, -2, 0)}, {0, 0}));
+TEST(LeftwardHit, CountsAVertexOnTheRayOnceAndATouchNotAtAll) {
+    // A chain of vertices x = -1 left of the start (0, 0), with a backstop
+    // line at x = -5 that the ray hits when it misses the chain.
+    const double hair = 3e-7;  // within Epsilon
+    struct Case {
+        std::string name;
+        std::vector<Point> chain;
+        std::optional<Point> hit;  // empty: the backstop
+    };
+    const std::vector<Case> cases{
+        {"through a vertex on the ray", {{-1, -1}, {-1, 0}, {-1, 1}}, Point{-1, 0}},
+        {"through it downwards", {{-1, 1}, {-1, 0}, {-1, -1}}, Point{-1, 0}},
+        {"through a vertex a hair below", {{-2, -1}, {-1, -hair}, {-2, 1}}, Point{-1, -hair}},
+        {"through a vertex a hair above", {{-2, -1}, {-1, hair}, {-2, 1}}, Point{-1, hair}},
+        {"touching from above", {{-2, 1}, {-1, 0}, {-1.5, 1}}, std::nullopt},
+        {"touching from below", {{-2, -1}, {-1, 0}, {-1.5, -1}}, Point{-1, 0}},
+        {"ending on the ray from below", {{-1, -1}, {-1, 0}}, Point{-1, 0}},
+        {"ending on the ray from above", {{-1, 1}, {-1, 0}}, std::nullopt},
+        {"along the ray", {{-3, 0}, {-1, 0}}, std::nullopt},
+        {"right of the start", {{1, -1}, {1, 1}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Contour> contours{Line(-5, -1, -5, 1), Contour{c.chain, {}}};
+        const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {0, 0});
+        ASSERT_TRUE(hit);
+        if (!c.hit) {
+            EXPECT_EQ(hit->contour, 0u);
+            continue;
+        }
+        EXPECT_EQ(hit->contour, 1u);
+        EXPECT_EQ(hit->point, *c.hit);
+        const Point a = c.chain[hit->edge];
+        const Point b = c.chain[hit->edge + 1];
+        EXPECT_NE(a.y < 0, b.y < 0) << "edge " << hit->edge << " does not cross the ray";
+    }
+    EXPECT_FALSE(FindLeftwardHit(std::vector<Contour>{Line(-5, -1, -5, 1)}, {-6, 0}));
 }
 
 struct SpikeCase {

@@ -18,8 +18,8 @@ inline constexpr std::size_t BranchTableSize = 101;      // continuations offere
 inline constexpr std::size_t CrossingTableSize = 101;    // crossings met along one hole edge
 
 // Where the leftward ray from a start point first meets a contour: edge
-// `edge` (vertex edge to edge + 1) of contour `contour`, at `point`, at
-// `distance` left of the start.
+// `edge` (vertex edge to edge + 1) of contour `contour`, at `point`, whose
+// crossing with the ray lies `distance` left of the start.
 struct LeftwardHit {
     std::size_t contour = 0;
     std::size_t edge = 0;
@@ -28,8 +28,11 @@ struct LeftwardHit {
 };
 
 // The nearest crossing left of `start` of the horizontal line through it
-// with an edge whose ends lie on different sides of that line (an end on the
-// line counts as a side of its own). Empty when no edge is crossed.
+// with an edge that has one end strictly below the line and the other on it
+// or above. So a vertex on the line, or a hair off it, is hit once, on one of
+// its two edges; a vertex that only touches the line and a horizontal edge
+// along it are not hit. A crossing within Epsilon of a vertex is that vertex.
+// Empty when no edge is crossed.
 std::optional<LeftwardHit> FindLeftwardHit(std::span<const Contour> contours, Point start);
 
 // Why a walk ended.
