@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "drawn_figures.h"
 #include "host/kinds/circles.h"
 #include "host/kinds/outlines.h"
 #include "pick_fixture.h"
@@ -20,37 +21,6 @@ namespace {
 
 using korvane::Point2;
 namespace kinds = korvane::host::kinds;
-
-constexpr double kPi = 3.14159265359;
-
-// The area of the circle's polygon: 60 chords per turn.
-double CirclePolygonArea(double r) {
-    return 0.5 * 60 * r * r * std::sin(2 * kPi / 60);
-}
-
-// Draws lines, circles, arcs and outlines into the stand-in host's drawing.
-struct Sketch {
-    korvane::host::Drawing& drawing;
-
-    void Line(double x1, double y1, double x2, double y2) {
-        kinds::AddLine(drawing, {x1, y1}, {x2, y2});
-    }
-    void Rectangle4Lines(double x0, double y0, double x1, double y1) {
-        Line(x0, y0, x1, y0);
-        Line(x1, y0, x1, y1);
-        Line(x1, y1, x0, y1);
-        Line(x0, y1, x0, y0);
-    }
-    void Circle(double cx, double cy, double r) {
-        kinds::AddCircle(drawing, kinds::Circle({cx, cy}, r));
-    }
-    void Arc(double cx, double cy, double r, double start, double end) {
-        kinds::AddArc(drawing, kinds::CircularArc({cx, cy}, r, start, end));
-    }
-    void Outline(const std::vector<kinds::Piece>& pieces) {
-        kinds::AddOutline(drawing, pieces, true);
-    }
-};
 
 // Clicks in the mode "By Closed Area" through the picking view: the stand-in
 // host's picks over the drawing, in a window 70 units wide around the origin.
@@ -251,20 +221,6 @@ const std::vector<AreaCase> kAreaCases{
 INSTANTIATE_TEST_SUITE_P(Drawings, ClosedAreaPick, ::testing::ValuesIn(kAreaCases),
                          [](const auto& row) { return row.param.name; });
 
-// Figures whose boundaries have vertices at many heights. A click level with
-// a vertex (or within a hair of it) is an everyday click: a circle's polygon
-// has a vertex every 6 degrees, and the grid snap puts clicks on vertex
-// heights all the time.
-struct LevelCase {
-    std::string name;
-    void (*draw)(Sketch&);
-    double area;  // of the polygons as drawn
-};
-
-void PrintTo(const LevelCase& c, std::ostream* os) {
-    *os << c.name;
-}
-
 // The stretches of the horizontal line at height y that lie inside the
 // contours (even-odd), an edge counting when its ends lie on either side.
 std::vector<std::pair<double, double>> StretchesAt(const std::vector<geometry::Contour>& contours,
@@ -320,7 +276,7 @@ bool NearABoundary(const std::vector<geometry::Contour>& contours, geometry::Poi
     return false;
 }
 
-class LevelWithAVertex : public ClosedAreaTest, public ::testing::WithParamInterface<LevelCase> {
+class LevelWithAVertex : public ClosedAreaTest, public ::testing::WithParamInterface<DrawnFigure> {
   protected:
     // The contours the engine makes of every graphic drawn.
     std::vector<geometry::Contour> DrawnContours() {
@@ -333,8 +289,13 @@ class LevelWithAVertex : public ClosedAreaTest, public ::testing::WithParamInter
     }
 };
 
+// A click level with a vertex (or within a hair of it) is an everyday click:
+// a circle's polygon has a vertex every 6 degrees, and the grid snap puts
+// clicks on vertex heights all the time.
+// Each figure is clicked inside the material level with every vertex of its
+// boundaries, a hair above and below, and just beyond the tolerance.
 TEST_P(LevelWithAVertex, EveryClickInsideFindsTheWholeArea) {
-    const LevelCase& c = GetParam();
+    const DrawnFigure& c = GetParam();
     Sketch sketch = Draw();
     c.draw(sketch);
     const std::vector<geometry::Contour> contours = DrawnContours();
@@ -370,39 +331,7 @@ TEST_P(LevelWithAVertex, EveryClickInsideFindsTheWholeArea) {
     EXPECT_GT(clicks, 0);
 }
 
-// An equal-leg angle 20 x 20 x 4, turned by 30 degrees about (-5, -8).
-void RotatedAngle(Sketch& s) {
-    const double c = std::cos(kPi / 6);
-    const double n = std::sin(kPi / 6);
-    kinds::Piece angle;
-    for (const Point2 p : {Point2{0, 0}, {20, 0}, {20, 4}, {4, 4}, {4, 20}, {0, 20}, {0, 0}}) {
-        angle.push_back({-5 + p.x * c - p.y * n, -8 + p.x * n + p.y * c});
-    }
-    s.Outline({angle});
-}
-
-// A slot of two lines and two half-circle arcs of radius 5 round (-10, 0)
-// and (10, 0); each half turn has 30 chords.
-void Slot(Sketch& s) {
-    s.Line(-10, -5, 10, -5);
-    s.Arc(10, 0, 5, -kPi / 2, kPi / 2);
-    s.Line(10, 5, -10, 5);
-    s.Arc(-10, 0, 5, kPi / 2, 3 * kPi / 2);
-}
-
-const std::vector<LevelCase> kLevelCases{
-    {"Circle", [](Sketch& s) { s.Circle(2, 3, 10); }, CirclePolygonArea(10)},
-    {"SlotOfLinesAndArcs", &Slot, 200 + 30 * 25 * std::sin(kPi / 30)},
-    {"RotatedAngle", &RotatedAngle, 20 * 4 + 16 * 4},
-    {"RectangleWithAHole",
-     [](Sketch& s) {
-         s.Rectangle4Lines(-15, -10, 15, 10);
-         s.Outline({{{-2, -3}, {8, -3}, {8, 3}, {-2, 3}, {-2, -3}}});
-     },
-     30 * 20 - 10 * 6},
-};
-
-INSTANTIATE_TEST_SUITE_P(Figures, LevelWithAVertex, ::testing::ValuesIn(kLevelCases),
+INSTANTIATE_TEST_SUITE_P(Figures, LevelWithAVertex, ::testing::ValuesIn(DrawnFigures()),
                          [](const auto& row) { return row.param.name; });
 
 TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {

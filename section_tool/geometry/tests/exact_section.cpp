@@ -57,13 +57,11 @@ struct EdgeSums {
 };
 
 // A crossing interpolated on a slanted edge is off by at most u |c| + 5 u |dx|
-// (u = 2^-53): one rounding of the sum, five of the increment. The edge meets
-// the middle lines of the strips over its own height plus at most two strips.
-EdgeSums SumEdges(const Contour& c, double hx, double hy) {
+// (u = 2^-53), c its coordinate about the local origin: one rounding of the
+// sum, five of the increment. The edge meets the middle lines of the strips
+// over its own height plus at most two strips.
+EdgeSums SumEdges(const Contour& c, double hx, double hy, double mx, double my) {
     const double u = std::ldexp(1.0, -53);
-    const Box box = *Bounds(c);
-    const double mx = std::max(std::abs(box.maxX), std::abs(box.minX));
-    const double my = std::max(std::abs(box.maxY), std::abs(box.minY));
     EdgeSums e;
     for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
         const double dx = std::abs(c.points[i + 1].x - c.points[i].x);
@@ -117,8 +115,11 @@ ExpectedSection Expect(std::span<const Contour> contours, std::size_t outer, con
 
 ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool>& outer,
                        const UserAxis& axis) {
-    const Real ox = contours[0].points[0].x;
-    const Real oy = contours[0].points[0].y;
+    // The engine's local origin: the first vertex of the first outer contour.
+    std::size_t first = 0;
+    while (first + 1 < contours.size() && !outer[first]) ++first;
+    const double ox = contours[first].points[0].x;
+    const double oy = contours[first].points[0].y;
     Real area = 0;
     Real outerArea = 0;
     Real qx = 0;
@@ -143,6 +144,8 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     const Real cy = qy / area;
     const double xc = static_cast<double>(ox + cx);
     const double yc = static_cast<double>(oy + cy);
+    // The height of the centroid above the local origin.
+    const double lyc = std::abs(static_cast<double>(cy));
     const double u = std::ldexp(1.0, -53);
     const double jxc = static_cast<double>(ixx - area * cy * cy);
     const double jyc = static_cast<double>(iyy - area * cx * cx);
@@ -164,13 +167,13 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
         const double height = box.maxY - box.minY;
         const double hx = width / StripCount;
         const double hy = height / StripCount;
-        const EdgeSums e = SumEdges(c, hx, hy);
+        const double mx = MaxDistance(c, &Point::x, ox);
+        const double my = MaxDistance(c, &Point::y, oy);
+        const EdgeSums e = SumEdges(c, hx, hy, mx, my);
         const double hx2 = 4 * hx * hx;  // (2h)^2
         const double hy2 = 4 * hy * hy;
         const double xfar = MaxDistance(c, &Point::x, xc);
         const double yfar = MaxDistance(c, &Point::y, yc);
-        const double mx = std::max(std::abs(box.maxX), std::abs(box.minX));
-        const double my = std::max(std::abs(box.maxY), std::abs(box.minY));
         const double rho = (StripCount + static_cast<double>(c.points.size()) + 16) * u;
         // A rounded crossing moves area e.rounded* to the crossing: its moment
         // arm about the centroid is at most the farthest vertex distance; the
@@ -182,10 +185,9 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
                 e.roundedRows * yfar * yfar;
         tJyc += hx2 / 24 * (2 * ac + 4 * xfar * e.sy) + 4 * rho * ac * mx * mx +
                 e.roundedColumns * xfar * xfar;
-        tJxy += hy2 / 24 * ((std::abs(yc) + yfar) * e.qx + 2 * xfar * e.sx) +
-                std::abs(yc) * hx2 / 12 * e.sy + 4 * rho * ac * mx * my +
-                e.roundedRows * (yfar + std::abs(yc)) * xfar +
-                e.roundedColumns * std::abs(yc) * xfar;
+        tJxy += hy2 / 24 * ((lyc + yfar) * e.qx + 2 * xfar * e.sx) + lyc * hx2 / 12 * e.sy +
+                4 * rho * ac * mx * my + e.roundedRows * (yfar + lyc) * xfar +
+                e.roundedColumns * lyc * xfar;
     }
 
     ExpectedSection r;
@@ -204,6 +206,10 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     t.Jxc = tJxc;
     v.Jyc = jyc;
     t.Jyc = tJyc;
+    // The centroid in drawing coordinates is the local one moved back by the
+    // origin: one more rounding of its own size.
+    txc += 2 * u * std::abs(xc);
+    tyc += 2 * u * std::abs(yc);
     v.xc = xc;
     t.xc = txc;
     if (const Side side = SideOf(std::abs(xc), txc, 0.0001); side != Side::Above) {

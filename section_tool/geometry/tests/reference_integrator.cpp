@@ -204,9 +204,18 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     if (outerIndex < 0 || outerIndex > lastIndex) {
         Fail("contour index out of range");
     }
+    // Every contour is integrated moved by minus the outer contour's first
+    // vertex, the local origin.
+    const Contour& outer = contours[static_cast<std::size_t>(outerIndex)];
+    const double ox = outer.points.empty() ? 0.0 : outer.points[0].x;
+    const double oy = outer.points.empty() ? 0.0 : outer.points[0].y;
     std::vector<ContourIntegrals> integrals;
     for (std::int32_t i = 0; i <= lastIndex; ++i) {
-        integrals.push_back(reference::IntegrateContour(contours[static_cast<std::size_t>(i)]));
+        Contour moved;
+        for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+            moved.points.push_back({v.x - ox, v.y - oy});
+        }
+        integrals.push_back(reference::IntegrateContour(moved));
     }
     double area = 0;
     double outerArea = 0;
@@ -237,13 +246,29 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     SectionParameters p;
     p.Area = area;
     p.OuterArea = outerArea;
-    p.xc = Divide(sumAx, area, "xc");
-    p.yc = Divide(sumAy, area, "yc");
-    if (std::abs(p.xc) < 0.0001) p.xc = 0;
-    if (std::abs(p.yc) < 0.0001) p.yc = 0;
-    p.Jxc = sumIxx - p.yc * (area * p.yc);
-    p.Jyc = sumIyy - p.xc * (area * p.xc);
-    p.Jxyc = sumIxy - area * p.xc * p.yc;
+    // The centroid about the local origin, then in the drawing.
+    const double localX = Divide(sumAx, area, "xc");
+    const double localY = Divide(sumAy, area, "yc");
+    p.xc = ox + localX;
+    p.yc = oy + localY;
+    p.Jxc = sumIxx - localY * (area * localY);
+    p.Jyc = sumIyy - localX * (area * localX);
+    p.Jxyc = sumIxy - area * localX * localY;
+    // A coordinate cut to 0: the moments about the point shown, that far off
+    // the centroid.
+    const double trueX = p.xc;
+    const double trueY = p.yc;
+    if (std::abs(trueX) < 0.0001) {
+        p.xc = 0;
+        p.Jyc = p.Jyc + trueX * (area * trueX);
+    }
+    if (std::abs(trueY) < 0.0001) {
+        p.yc = 0;
+        p.Jxc = p.Jxc + trueY * (area * trueY);
+    }
+    if (std::abs(trueX) < 0.0001 && std::abs(trueY) < 0.0001) {
+        p.Jxyc = p.Jxyc + area * trueX * trueY;
+    }
     if (Divide(std::abs(p.Jxyc), (p.Jxc + p.Jyc) / 2, "Jxyc cut-off") < 0.001) {
         p.Jxyc = 0;
     }

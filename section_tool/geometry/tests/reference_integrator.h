@@ -16,8 +16,9 @@ namespace vantric::geometry::reference {
 // storage grows as needed. The engine must agree with it bit for bit.
 ContourIntegrals IntegrateContour(const Contour& contour);
 
-// Integrates the contours with the function above and combines them by the
-// same formulas as the engine, written out independently.
+// Integrates the contours, moved by minus the outer contour's first vertex,
+// with the function above and combines them about that point by the same
+// formulas as the engine, written out independently.
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
                                            std::int32_t outerIndex, const UserAxis& axis);
 

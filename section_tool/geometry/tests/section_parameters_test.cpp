@@ -227,19 +227,27 @@ TEST(SectionParameters, IntegralsOfTheSectionCombineAgainWithoutIntegrating) {
 }
 
 TEST(SectionParameters, SeveralSectionsCombineAsOneCompoundFigure) {
-    // Two stored sections, the first with a hole: the first contour of each is
-    // outer, fibres and OuterArea run over both.
-    const std::vector<Contour> contours{Rectangle(0, 0, 40, 20), Rectangle(5, 5, 10, 10),
-                                        Rectangle(60, 30, 10, 50)};
-    const std::vector<bool> outer{true, false, true};
-    std::vector<ContourEntry> entries;
-    for (std::size_t k = 0; k < contours.size(); ++k) {
-        entries.push_back({&contours[k], IntegrateContour(contours[k]), outer[k]});
+    // Two stored sections, the first with a hole, each integrated about its
+    // own outer contour's first vertex: the first contour of each is outer,
+    // fibres and OuterArea run over both.
+    for (const double offset : {0.0, 5e6}) {
+        SCOPED_TRACE(offset);
+        const std::vector<Contour> contours{
+            figures::Translated(Rectangle(0, 0, 40, 20), offset, offset),
+            figures::Translated(Rectangle(5, 5, 10, 10), offset, offset),
+            figures::Translated(Rectangle(60, 30, 10, 50), offset, offset)};
+        const std::vector<bool> outer{true, false, true};
+        const std::vector<Point> origins{contours[0].points[0], contours[0].points[0],
+                                         contours[2].points[0]};
+        std::vector<ContourEntry> entries;
+        for (std::size_t k = 0; k < contours.size(); ++k) {
+            entries.push_back({&contours[k], IntegrateContour(contours[k], origins[k]), outer[k]});
+        }
+        const UserAxis axis{offset, offset, offset + 1, offset + 1};
+        const SectionParameters p = CombineContours(entries, axis);
+        exact::ExpectWithinTolerance(p, exact::Expect(contours, outer, axis));
+        EXPECT_NEAR(p.OuterArea, 800 + 500, 1e-9);
     }
-    const UserAxis axis{0, 0, 1, 1};
-    const SectionParameters p = CombineContours(entries, axis);
-    exact::ExpectWithinTolerance(p, exact::Expect(contours, outer, axis));
-    EXPECT_NEAR(p.OuterArea, 800 + 500, 1e-9);
 }
 
 TEST(SectionParameters, ArithmeticFaultsRaiseBeforeAnyValue) {
@@ -274,8 +282,8 @@ TEST(SectionParameters, CombiningRejectsFiguresWithoutExtent) {
     // axis through every vertex, and a negative moment under a square root.
     const Contour point = Closed({{0, 0}});
     const Contour diagonal = Closed({{-1, -1}, {1, 1}});
-    const ContourIntegrals unit{1, 0, 0, 1, 1, 0};
-    const ContourIntegrals negative{1, 0, 0, -1, 3, 0};
+    const ContourIntegrals unit{1, 0, 0, 1, 1, 0, {}};
+    const ContourIntegrals negative{1, 0, 0, -1, 3, 0, {}};
     struct Case {
         std::string name;
         ContourEntry entry;

@@ -128,10 +128,10 @@ std::vector<Contour> RandomFigure(PolygonSource& source, std::int32_t kind) {
     }
 }
 
-std::optional<ContourIntegrals> TryIntegrate(ContourIntegrals (*integrate)(const Contour&),
-                                             const Contour& contour) {
+template <class Integrate>
+std::optional<ContourIntegrals> TryIntegrate(Integrate integrate) {
     try {
-        return integrate(contour);
+        return integrate();
     } catch (const GeometryError&) {
         return std::nullopt;
     }
@@ -152,11 +152,23 @@ TEST(StripIntegral, AgreesBitForBitWithTheEdgeByEdgeReading) {
     constexpr std::int32_t Figures = 300;
     std::int32_t failures = 0;
     for (std::int32_t f = 0; f < Figures; ++f) {
-        const std::vector<Contour> contours = RandomFigure(source, f % 7);
+        std::vector<Contour> contours = RandomFigure(source, f % 7);
+        if (f % 3 == 2) {
+            // In site coordinates, far from the drawing's origin.
+            const double dx = source.Uniform(-5e6, 5e6);
+            const double dy = source.Uniform(-5e6, 5e6);
+            for (Contour& contour : contours) contour = figures::Translated(contour, dx, dy);
+        }
         SCOPED_TRACE("figure " + std::to_string(f) + " of kind " + std::to_string(f % 7));
+        // The engine integrates about the outer contour's first vertex; the
+        // reading gets the contour moved there.
+        const Point origin = contours[0].points[0];
         for (const Contour& contour : contours) {
-            const auto engine = TryIntegrate(&IntegrateContour, contour);
-            const auto reference = TryIntegrate(&reference::IntegrateContour, contour);
+            const auto engine = TryIntegrate([&] { return IntegrateContour(contour, origin); });
+            const auto reference = TryIntegrate([&] {
+                return reference::IntegrateContour(
+                    figures::Translated(contour, -origin.x, -origin.y));
+            });
             ASSERT_EQ(engine.has_value(), reference.has_value());
             if (!engine) continue;
             const bool same =
