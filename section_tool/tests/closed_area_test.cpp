@@ -206,6 +206,13 @@ const std::vector<AreaCase> kAreaCases{
      2,
      500,
      1e-6},
+    // An arc of a whole turn bounds its polygon of 61 chords.
+    {"InsideAFullTurnArc",
+     [](Sketch& s) { s.Arc(0, 0, 10, 0.3, 0.3 + 6.28318530718); },
+     {1, 1},
+     1,
+     0.5 * 61 * 100 * std::sin(2 * kPi / 61),
+     1e-6},
     {"CentreLineInsideAPlateIsNoHole",
      [](Sketch& s) {
          s.Rectangle4Lines(0, 0, 20, 10);

@@ -119,6 +119,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{"EllipticalArcTurnedPastHalfATurn", {0, 0}, 2, 0.25, 4, 1, 2.5, 15}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(ConvertGraphicTest, FullTurnArcIsAClosedPolygonOnItsCircle) {
+    // Typed as a whole turn from 0.3, in the rounded turn and in the true one.
+    for (const double turn : {6.28318530718, 2 * pi}) {
+        SCOPED_TRACE(turn);
+        const GraphicId id =
+            kinds::AddArc(*drawing, kinds::CircularArc({1, 2}, 3, 0.3, 0.3 + turn));
+        Contour c;
+        ASSERT_TRUE(ConvertGraphic(G(id), c));
+        EXPECT_TRUE(geometry::IsClosed(c));
+        EXPECT_GE(c.points.size(), 61u);
+        EXPECT_EQ(c.circle, (geometry::Circle{{1, 2}, 3}));
+        for (const geometry::Point& p : c.points) {
+            EXPECT_NEAR(std::hypot(p.x - 1, p.y - 2), 3, 1e-9);
+        }
+        EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi * 9, 0.006 * 9);
+    }
+}
+
 TEST_F(ConvertGraphicTest, VertexGraphicsGiveTheVerticesTheyDraw) {
     const Piece outer = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     const Piece hole = {{1, 1}, {2, 1}, {2, 2}};

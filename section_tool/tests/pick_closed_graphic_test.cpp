@@ -170,6 +170,18 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
 // Types that can bound a figure, refused for what the graphic is: a polyline
 // of two pieces, an open outline, a skip-flagged outline, a plain text, and
 // anything named as the tool names its fills.
+TEST_F(PickClosedGraphicTest, FullTurnArcIsPickedLikeACircle) {
+    const GraphicId arc =
+        kinds::AddArc(*drawing, kinds::CircularArc({30, 0}, 1, 0.3, 0.3 + 6.28318530718));
+    Pick(31, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Section(0).contours.size(), 1u);
+    EXPECT_TRUE(geometry::IsClosed(Section(0).contours[0].contour));
+    EXPECT_NEAR(Area(0, 0), std::numbers::pi, 0.006);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({arc})));
+}
+
 TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
     const Piece square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     auto at = [](double dx, const Piece& piece) {
