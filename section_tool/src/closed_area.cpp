@@ -64,9 +64,8 @@ std::optional<Box> BoxOf(const std::vector<Contour>& contours) {
     return box;
 }
 
-// The picked graphics less the tool's own marks (section fills and centroid
-// points), which lie on boundaries already found and are no boundary of
-// their own.
+// The picked graphics less the tool's own marks (section fills, centroid
+// points and the relative axis line), which are no boundary of their own.
 class PickListWithoutMarks final : public korvane::IPickList {
   public:
     PickListWithoutMarks(korvane::IPickList& picks, const std::vector<std::int32_t>& marks) {
@@ -100,6 +99,7 @@ std::vector<std::int32_t> MarkIds(const SectionSession& session) {
         ids.push_back(section.MarkerGraphicId);
     }
     if (session.allSectionsMarker) ids.push_back(*session.allSectionsMarker);
+    if (session.axisLine) ids.push_back(*session.axisLine);
     return ids;
 }
 

@@ -48,6 +48,19 @@ bool CanBoundSection(korvane::IGraphic& graphic) {
     return true;
 }
 
+// The newest graphic at the click other than the relative axis line, which
+// is the tool's own mark and may cross the outline the user clicks; null
+// when there is none.
+korvane::GraphicPtr FirstPicked(SectionSession& session, double x, double y) {
+    const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
+    const std::int32_t count = picks->Count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        korvane::GraphicPtr graphic = picks->Item(i)->Graphic();
+        if (!session.axisLine || graphic->ID() != *session.axisLine) return graphic;
+    }
+    return nullptr;
+}
+
 // One contour per piece of the fill, in vertex order, through a temporary
 // set that is emptied before anything else happens.
 std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& fill) {
@@ -90,12 +103,11 @@ void DeleteQuietly(SectionSession& session, std::int32_t fillId) {
 }  // namespace
 
 bool PickClosedGraphic(SectionSession& session, double x, double y) {
-    const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
-    if (picks->Count() == 0) {
+    const korvane::GraphicPtr picked = FirstPicked(session, x, y);
+    if (!picked) {
         ShowPickMessage(kNothingSelected);
         return false;
     }
-    const korvane::GraphicPtr picked = picks->Item(0)->Graphic();
     if (!CanBoundSection(*picked)) {
         ShowPickMessage(kNotValidForOperation);
         return false;

@@ -354,6 +354,24 @@ TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {
     EXPECT_NEAR(left + right, CirclePolygonArea(10), 1e-6 * CirclePolygonArea(10));
 }
 
+TEST_F(ClosedAreaTest, RelativeAxisAcrossTheRegionIsNoBoundary) {
+    Rectangle4Lines(0, 0, 40, 30);
+    ClickArea(-100, -100);  // starts the tool in the closed-area mode; finds nothing
+    user->messages.clear();
+    Command(LocalMenu::kRelativeAxis);
+    // The red axis line runs across the whole region, through its centroid.
+    Pick(-5, 15);
+    Pick(45, 15);
+    ASSERT_TRUE(tool->AxisLine().Exists());
+    ASSERT_TRUE(ClickArea(10, 5));
+    EXPECT_EQ(Last().contours.size(), 1u);
+    EXPECT_NEAR(NetArea(), 1200, 1e-6);
+    EXPECT_TRUE(user->messages.empty());
+    // The section was computed about the axis: Jaxis is Jxc.
+    const korvane::ui::FormSnapshot& shown = user->opened.back();
+    EXPECT_EQ(shown.Find("Jaxis")->caption, shown.Find("Jxc")->caption);
+}
+
 TEST_F(ClosedAreaTest, ClickOutsideEveryBoundaryFails) {
     Rectangle4Lines(0, 0, 20, 10);
     for (const Point2 click : {Point2{-20, 5}, Point2{30, 5}}) {

@@ -182,6 +182,22 @@ TEST_F(PickClosedGraphicTest, FullTurnArcIsPickedLikeACircle) {
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({arc})));
 }
 
+TEST_F(PickClosedGraphicTest, RelativeAxisAcrossTheOutlineIsNotPicked) {
+    const GraphicId plate = Outline({{{0, 0}, {40, 0}, {40, 30}, {0, 30}}});
+    Pick(-100, -100);  // starts the tool; nothing there
+    Command(LocalMenu::kRelativeAxis);
+    Pick(-5, 15);
+    Pick(45, 15);
+    ASSERT_TRUE(tool->AxisLine().Exists());
+    // Where the newer axis line crosses the outline.
+    Pick(0, 15);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    EXPECT_NEAR(Area(0, 0), 1200, 1e-9);
+    EXPECT_THAT(Messages(), ElementsAre(kNotSelected));
+    EXPECT_EQ(user->opened.back().Find("Jaxis")->caption, user->opened.back().Find("Jxc")->caption);
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({plate})));
+}
+
 TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
     const Piece square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     auto at = [](double dx, const Piece& piece) {
