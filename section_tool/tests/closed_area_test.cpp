@@ -108,6 +108,17 @@ TEST_P(ClosedAreaPick, FindsTheAreaAroundTheClick) {
 
 const double kCircleHole = CirclePolygonArea(3);
 
+void PlateWithACircle(Sketch& s) {
+    s.Rectangle4Lines(0, 0, 20, 10);
+    s.Circle(10, 5, 3);
+}
+
+void NestedIslands(Sketch& s) {
+    s.Rectangle4Lines(0, 0, 30, 20);
+    s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
+    s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
+}
+
 const std::vector<AreaCase> kAreaCases{
     {"RectangleOfFourSeparateLines",
      [](Sketch& s) { s.Rectangle4Lines(0, 0, 20, 10); },
@@ -118,41 +129,24 @@ const std::vector<AreaCase> kAreaCases{
     // Right of the circle the walk meets it as an island on its way out; left
     // of it and above it the hole search finds it.
     {"CircleInsideRightOfIt",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 20, 10);
-         s.Circle(10, 5, 3);
-     },
+     &PlateWithACircle,
      {16, 5},
      2,
      200 - kCircleHole,
      1e-6 * (200 - kCircleHole)},
     {"CircleInsideLeftOfIt",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 20, 10);
-         s.Circle(10, 5, 3);
-     },
+     &PlateWithACircle,
      {3, 5},
      2,
      200 - kCircleHole,
      1e-6 * (200 - kCircleHole)},
     {"CircleInsideAboveIt",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 20, 10);
-         s.Circle(10, 5, 3);
-     },
+     &PlateWithACircle,
      {10, 9},
      2,
      200 - kCircleHole,
      1e-6 * (200 - kCircleHole)},
-    {"InsideTheInnerCircle",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 20, 10);
-         s.Circle(10, 5, 3);
-     },
-     {10.5, 5.2},
-     1,
-     kCircleHole,
-     1e-6},
+    {"InsideTheInnerCircle", &PlateWithACircle, {10.5, 5.2}, 1, kCircleHole, 1e-6},
     {"DanglingLineSkippedAndItsSpikeRemoved",
      [](Sketch& s) {
          s.Rectangle4Lines(0, 0, 20, 10);
@@ -186,26 +180,8 @@ const std::vector<AreaCase> kAreaCases{
      1e-6 * 0.5 * 100 * 15 * std::sin(kPi / 30)},
     // Only the outer of two nested islands is a hole, met on the way out or
     // found by the hole search.
-    {"NestedIslandsRightOfThem",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 30, 20);
-         s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
-         s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
-     },
-     {25, 10},
-     2,
-     500,
-     1e-6},
-    {"NestedIslandsLeftOfThem",
-     [](Sketch& s) {
-         s.Rectangle4Lines(0, 0, 30, 20);
-         s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
-         s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
-     },
-     {2, 10},
-     2,
-     500,
-     1e-6},
+    {"NestedIslandsRightOfThem", &NestedIslands, {25, 10}, 2, 500, 1e-6},
+    {"NestedIslandsLeftOfThem", &NestedIslands, {2, 10}, 2, 500, 1e-6},
     // An arc of a whole turn bounds its polygon of 61 chords.
     {"InsideAFullTurnArc",
      [](Sketch& s) { s.Arc(0, 0, 10, 0.3, 0.3 + 6.28318530718); },
