@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <optional>
 #include <vector>
 
 #include "reference_integrator.h"
@@ -14,38 +15,35 @@
 namespace {
 
 using vantric::geometry::Contour;
-using vantric::geometry::MakeContour;
+using vantric::geometry::Point;
 
 // A five-pointed star with rounded points, `count` vertices, the last equal
 // to the first. Nearly every vertex has a height of its own, so the strips
 // number about count + 1000.
 std::vector<Contour> Star(std::int64_t count) {
-    std::vector<double> x;
-    std::vector<double> y;
+    std::vector<Point> points;
     for (std::int64_t k = 0; k + 1 < count; ++k) {
         const double t =
             2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(count - 1);
         const double r = 100 * (0.65 + 0.35 * std::cos(5 * t));
-        x.push_back(r * std::cos(t));
-        y.push_back(r * std::sin(t));
+        points.push_back({r * std::cos(t), r * std::sin(t)});
     }
-    x.push_back(x.front());
-    y.push_back(y.front());
-    return {MakeContour(std::move(x), std::move(y))};
+    points.push_back(points.front());
+    return {Contour{std::move(points), std::nullopt}};
 }
 
 void Reference(benchmark::State& state) {
     const std::vector<Contour> star = Star(state.range(0));
     for (auto _ : state) {
         benchmark::DoNotOptimize(
-            vantric::geometry::reference::ComputeSectionParameters(star, 0, 0, {}));
+            vantric::geometry::reference::ComputeSectionParameters(star, 0, {}));
     }
 }
 
 void Library(benchmark::State& state) {
     const std::vector<Contour> star = Star(state.range(0));
     for (auto _ : state) {
-        benchmark::DoNotOptimize(vantric::geometry::ComputeSectionParameters(star, 0, 0, {}));
+        benchmark::DoNotOptimize(vantric::geometry::ComputeSectionParameters(star, 0, {}));
     }
 }
 

@@ -180,7 +180,9 @@ void BeamParameters::AxisClick(korvane::IView& view, double wx, double wy) {
 
 void BeamParameters::PickAt(double wx, double wy) {
     const bool byClosedGraphic = menu_.ByClosedGraphic();
+    session_.axisLine.reset();
     SkipOnFailure("pick", [&] {
+        if (axisLine_.Exists()) session_.axisLine = axisLine_.Graphic()->ID();
         if (byClosedGraphic) {
             PickClosedGraphic(session_, wx, wy);
         } else {

@@ -30,6 +30,7 @@
 namespace vantric {
 namespace {
 
+using geometry::Box;
 using geometry::Contour;
 using geometry::Point;
 
@@ -54,39 +55,18 @@ double SignWithin(double v) {
     return v < 0 ? -1 : 1;
 }
 
-struct Box {
-    double minX;
-    double minY;
-    double maxX;
-    double maxY;
-    Point Centre() const { return {(minX + maxX) / 2, (minY + maxY) / 2}; }
-    double HalfDiagonal() const { return std::hypot(maxX - minX, maxY - minY) / 2; }
-};
-
-// The box of the contours' vertices, starting from the first vertex; empty
-// for contours without vertices.
+// The box of the contours' vertices; empty for contours without vertices.
 std::optional<Box> BoxOf(const std::vector<Contour>& contours) {
     std::optional<Box> box;
     for (const Contour& c : contours) {
-        for (std::int32_t i = 0; i < c.PointCount; ++i) {
-            const double x = c.X[static_cast<std::size_t>(i)];
-            const double y = c.Y[static_cast<std::size_t>(i)];
-            if (!box) {
-                box = Box{x, y, x, y};
-                continue;
-            }
-            box->minX = std::min(box->minX, x);
-            box->maxX = std::max(box->maxX, x);
-            box->minY = std::min(box->minY, y);
-            box->maxY = std::max(box->maxY, y);
-        }
+        const std::optional<Box> own = Bounds(c);
+        if (own) box = box ? box->United(*own) : *own;
     }
     return box;
 }
 
-// The picked graphics less the tool's own marks (section fills and centroid
-// points), which lie on boundaries already found and are no boundary of
-// their own.
+// The picked graphics less the tool's own marks (section fills, centroid
+// points and the relative axis line), which are no boundary of their own.
 class PickListWithoutMarks final : public korvane::IPickList {
   public:
     PickListWithoutMarks(korvane::IPickList& picks, const std::vector<std::int32_t>& marks) {
@@ -120,6 +100,7 @@ std::vector<std::int32_t> MarkIds(const SectionSession& session) {
         ids.push_back(section.MarkerGraphicId);
     }
     if (session.allSectionsMarker) ids.push_back(*session.allSectionsMarker);
+    if (session.axisLine) ids.push_back(*session.axisLine);
     return ids;
 }
 
@@ -204,7 +185,7 @@ class AreaSearch {
         contours.reserve(static_cast<std::size_t>(set.Count()));
         for (std::int32_t i = 0; i < set.Count(); ++i) {
             Contour contour;
-            if (ConvertGraphic(set.Item(i), contour) && contour.PointCount >= 2) {
+            if (ConvertGraphic(set.Item(i), contour) && contour.points.size() >= 2) {
                 contours.push_back(std::move(contour));
             }
         }
@@ -226,10 +207,9 @@ class AreaSearch {
             FirstHit(start);
         if (!first) return std::nullopt;
         const auto& [stepContours, hit] = *first;
-        const Contour& edgeContour = stepContours[static_cast<std::size_t>(hit.contour)];
-        const auto e = static_cast<std::size_t>(hit.edge);
-        const Point a{edgeContour.X[e], edgeContour.Y[e]};
-        const Point b{edgeContour.X[e + 1], edgeContour.Y[e + 1]};
+        const std::vector<Point>& edgeContour = stepContours[hit.contour].points;
+        const Point a = edgeContour[hit.edge];
+        const Point b = edgeContour[hit.edge + 1];
 
         Point centre{(a.x + b.x) / 2, (a.y + b.y) / 2};
         double radius = kFirstWindowReach * std::hypot(b.x - a.x, b.y - a.y) / 2;
@@ -254,14 +234,11 @@ class AreaSearch {
             if (!windowHit) return std::nullopt;
             geometry::WalkResult walked = geometry::WalkFace(window, *windowHit, Walking());
             if (walked.end != geometry::WalkEnd::Closed) Fail(WalkFailure(walked.end));
-            const std::optional<Box> loopBox = BoxOf({walked.loop});
-            if (count == picked || Inside(*loopBox, centre, radius)) return walked.loop;
+            const Box loopBox = *Bounds(walked.loop);
+            if (count == picked || Inside(loopBox, centre, radius)) return walked.loop;
             picked = count;
-            Box grown = *loopBox;
-            grown.minX = std::min(grown.minX, centre.x - radius);
-            grown.maxX = std::max(grown.maxX, centre.x + radius);
-            grown.minY = std::min(grown.minY, centre.y - radius);
-            grown.maxY = std::max(grown.maxY, centre.y + radius);
+            const Box grown = loopBox.United(
+                {centre.x - radius, centre.y - radius, centre.x + radius, centre.y + radius});
             centre = grown.Centre();
             radius = std::max(2 * radius, kGrownWindowReach * grown.HalfDiagonal());
         }
@@ -344,16 +321,15 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
         }
         area.push_back(std::move(*loop));
         CheckContourCount(area);
-        Contour& found = area.back();
+        const Contour& found = area.back();
         if (geometry::PointInContour(found, p.x, p.y) == 1) {
-            found.Kind = "External";
             outerIndex = static_cast<std::int32_t>(area.size()) - 1;
             break;
         }
-        found.Kind = "Internal";
-        // Past the island: step left from its leftmost crossing until the
-        // view finds a graphic there (normally the island's own boundary at
-        // once), and start two steps further left.
+        // Not around the click: an island between the click and the outer
+        // boundary, a hole of the area. Past it: step left from its leftmost
+        // crossing until the view finds a graphic there (normally the
+        // island's own boundary at once), and start two steps further left.
         Point reached = toWorld(geometry::LeftmostCrossing(found, p.x, p.y));
         const double step = search.Width() * kPickStepFraction;
         while (reached.x >= search.Left() &&
@@ -365,15 +341,12 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
 
     // Holes: the graphics around the outer boundary that lie strictly inside
     // it and inside no island found so far.
-    const Contour& outer = area[static_cast<std::size_t>(outerIndex)];
-    const std::optional<Box> box = BoxOf({outer});
-    PickListWithoutMarks around = search.PickCircle(box->Centre(), box->HalfDiagonal());
+    const Box box = *Bounds(area[static_cast<std::size_t>(outerIndex)]);
+    PickListWithoutMarks around = search.PickCircle(box.Centre(), box.HalfDiagonal());
     if (around.Count() == 0) Fail("no graphics around the outer boundary");
     std::vector<Contour> candidates;
-    const auto lastIndex = static_cast<std::int32_t>(area.size()) - 1;
     for (Contour& contour : search.ContoursOf(around)) {
-        if (geometry::IsHoleCandidate(contour, area, lastIndex, outerIndex)) {
-            contour.Used = 0;
+        if (geometry::IsHoleCandidate(contour, area, outerIndex)) {
             candidates.push_back(std::move(contour));
         }
     }
@@ -384,9 +357,8 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
     }
     if (search.TimeUp()) Fail(kTimeUp);
 
-    const auto last = static_cast<std::int32_t>(area.size()) - 1;
-    geometry::RemoveSpikes(area, last);
-    AddSectionWithFill(session, area, last, outerIndex);
+    geometry::RemoveSpikes(area);
+    AddSectionWithFill(session, area, outerIndex);
     return true;
 }
 

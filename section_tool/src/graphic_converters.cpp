@@ -19,6 +19,7 @@ namespace vantric {
 using geometry::AngleFromSinCos;
 using geometry::Contour;
 using geometry::GeometryError;
+using geometry::Point;
 
 namespace {
 
@@ -42,39 +43,33 @@ void RequireFinite(double value, const char* what, korvane::IGraphic& graphic) {
     }
 }
 
-// Fills the coordinates and everything that follows from them.
-void SetVertices(Contour& contour, std::vector<double> x, std::vector<double> y,
-                 korvane::IGraphic& graphic) {
-    for (std::size_t i = 0; i < x.size(); ++i) {
-        RequireFinite(x[i], "a vertex", graphic);
-        RequireFinite(y[i], "a vertex", graphic);
+// The vertices as the contour's points, the circle forgotten. Coordinates so
+// large that their sum overflows leave nothing to compute with, and are
+// refused here like coordinates that are not finite.
+void SetVertices(Contour& contour, std::vector<Point> points, korvane::IGraphic& graphic) {
+    double sumX = 0;
+    double sumY = 0;
+    for (const Point& p : points) {
+        RequireFinite(p.x, "a vertex", graphic);
+        RequireFinite(p.y, "a vertex", graphic);
+        sumX += p.x;
+        sumY += p.y;
     }
-    Contour made = geometry::MakeContour(std::move(x), std::move(y));
-    RequireFinite(made.SumX, "the sum of the x coordinates", graphic);
-    RequireFinite(made.SumY, "the sum of the y coordinates", graphic);
-    contour.PointCount = made.PointCount;
-    contour.X = std::move(made.X);
-    contour.Y = std::move(made.Y);
-    contour.Closed = made.Closed;
-    contour.SumX = made.SumX;
-    contour.SumY = made.SumY;
-    contour.MaxX = made.MaxX;
-    contour.MaxY = made.MaxY;
-    contour.MinX = made.MinX;
-    contour.MinY = made.MinY;
+    RequireFinite(sumX, "the sum of the x coordinates", graphic);
+    RequireFinite(sumY, "the sum of the y coordinates", graphic);
+    contour.points = std::move(points);
+    contour.circle.reset();
 }
 
 void CopyVertices(korvane::IGraphic& source, Contour& contour) {
     const korvane::VerticesPtr vertices = source.Vertices();
     const std::int32_t count = vertices->Count();
-    std::vector<double> x;
-    std::vector<double> y;
+    std::vector<Point> points;
     for (std::int32_t i = 0; i < count; ++i) {
         const korvane::VertexPtr vertex = vertices->Item(i);
-        x.push_back(vertex->X());
-        y.push_back(vertex->Y());
+        points.push_back({vertex->X(), vertex->Y()});
     }
-    SetVertices(contour, std::move(x), std::move(y), source);
+    SetVertices(contour, std::move(points), source);
 }
 
 // What circles, ellipses and arcs share: the centre, the first axis (its
@@ -118,41 +113,35 @@ Axes ReadAxes(korvane::IGraphic& graphic, const std::vector<double>& definition,
 
 // The point (r cos t, r2 sin t) of the axis-aligned figure, turned by the
 // first axis angle about the centre.
-void AddTurnedPoint(const Axes& axes, double t, std::vector<double>& x, std::vector<double>& y) {
+Point TurnedPoint(const Axes& axes, double t) {
     const double lx = axes.r * std::cos(t);
     const double ly = axes.r2 * std::sin(t);
     const double rho = std::sqrt(lx * lx + ly * ly);
     const double phi = AngleFromSinCos(ly / rho, lx / rho) + axes.a0;
-    x.push_back(axes.cx + rho * std::cos(phi));
-    y.push_back(axes.cy + rho * std::sin(phi));
+    return {axes.cx + rho * std::cos(phi), axes.cy + rho * std::sin(phi)};
 }
 
-void SetCircleFields(Contour& contour, const Axes& axes) {
-    contour.SourceType = std::string(kTypeCircle);
-    contour.Radius = axes.r;
-    contour.CenterX = axes.cx;
-    contour.CenterY = axes.cy;
+// The point at parameter t: on a circle simply at angle t from the centre.
+Point FigurePoint(const Axes& axes, double t) {
+    if (axes.r != axes.r2) return TurnedPoint(axes, t);
+    return {axes.cx + axes.r * std::cos(t), axes.cy + axes.r * std::sin(t)};
+}
+
+void SetPolygon(Contour& contour, std::vector<Point> points, const Axes& axes,
+                korvane::IGraphic& graphic) {
+    SetVertices(contour, std::move(points), graphic);
+    contour.circle = geometry::Circle{{axes.cx, axes.cy}, axes.r};
 }
 
 void ConvertCircle(korvane::IGraphic& circle, Contour& contour) {
     const korvane::VertexPtr centre = circle.Vertices()->Item(0);
     const Axes axes = ReadAxes(circle, ReadDefinition(circle), centre->X(), centre->Y());
-    std::vector<double> x;
-    std::vector<double> y;
+    std::vector<Point> points;
     for (int k = 0; k <= kCircleSegments; ++k) {
-        const double t = k * 2 * geometry::Pi / kCircleSegments;
-        if (axes.r != axes.r2) {
-            AddTurnedPoint(axes, t, x, y);
-        } else {
-            x.push_back(axes.cx + axes.r * std::cos(t));
-            y.push_back(axes.cy + axes.r * std::sin(t));
-        }
+        points.push_back(FigurePoint(axes, k * 2 * geometry::Pi / kCircleSegments));
     }
-    x.back() = x.front();
-    y.back() = y.front();
-    SetVertices(contour, std::move(x), std::move(y), circle);
-    SetCircleFields(contour, axes);
-    contour.Closed = -1;
+    points.back() = points.front();
+    SetPolygon(contour, std::move(points), axes, circle);
 }
 
 void ConvertArc(korvane::IGraphic& arc, Contour& contour) {
@@ -173,16 +162,9 @@ void ConvertArc(korvane::IGraphic& arc, Contour& contour) {
     if (m == 0) m = 1;
     const double step = (end - start) / m;
 
-    std::vector<double> x;
-    std::vector<double> y;
+    std::vector<Point> points;
     for (int k = 0; k <= m; ++k) {
-        const double t = k * step + start + axes.a0;
-        if (axes.r != axes.r2) {
-            AddTurnedPoint(axes, t, x, y);
-        } else {
-            x.push_back(axes.cx + axes.r * std::cos(t));
-            y.push_back(axes.cy + axes.r * std::sin(t));
-        }
+        points.push_back(FigurePoint(axes, k * step + start + axes.a0));
     }
     if (std::abs(axes.r - axes.r2) < geometry::Epsilon) {
         // A circular arc ends exactly where the host says it does, so that
@@ -190,13 +172,10 @@ void ConvertArc(korvane::IGraphic& arc, Contour& contour) {
         const korvane::VerticesPtr vertices = arc.Vertices();
         const korvane::VertexPtr first = vertices->Item(1);
         const korvane::VertexPtr last = vertices->Item(2);
-        x.front() = first->X();
-        y.front() = first->Y();
-        x.back() = last->X();
-        y.back() = last->Y();
+        points.front() = {first->X(), first->Y()};
+        points.back() = {last->X(), last->Y()};
     }
-    SetVertices(contour, std::move(x), std::move(y), arc);
-    SetCircleFields(contour, axes);
+    SetPolygon(contour, std::move(points), axes, arc);
 }
 
 // Fills the contour by the graphic's type; false when the type has no
@@ -210,14 +189,11 @@ bool Convert(const korvane::GraphicPtr& graphic, Contour& contour) {
         CopyVertices(*OutlineSource(graphic), contour);
     } else if (type == kTypeCircle) {
         ConvertCircle(*graphic, contour);
-        return true;
     } else if (type == kTypeArc) {
         ConvertArc(*graphic, contour);
-        return true;
     } else {
         return false;
     }
-    contour.SourceType = type;
     return true;
 }
 

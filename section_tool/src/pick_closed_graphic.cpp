@@ -52,6 +52,19 @@ bool CanBoundSection(korvane::IGraphic& graphic) {
     return true;
 }
 
+// The newest graphic at the click other than the relative axis line, which
+// is the tool's own mark and may cross the outline the user clicks; null
+// when there is none.
+korvane::GraphicPtr FirstPicked(SectionSession& session, double x, double y) {
+    const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
+    const std::int32_t count = picks->Count();
+    for (std::int32_t i = 0; i < count; ++i) {
+        korvane::GraphicPtr graphic = picks->Item(i)->Graphic();
+        if (!session.axisLine || graphic->ID() != *session.axisLine) return graphic;
+    }
+    return nullptr;
+}
+
 // One contour per piece of the fill, in vertex order, through a temporary
 // set that is emptied before anything else happens.
 std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& fill) {
@@ -59,14 +72,10 @@ std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& 
     TemporaryGraphicSet pieces(session.graphics);
     SplitAtPenUp(fill, pieces);
     for (std::int32_t i = 0; i < pieces.Count(); ++i) {
-        const VertexChain chain = ReadVertexChain(*pieces.Item(i));
-        std::vector<double> x;
-        std::vector<double> y;
-        for (const ChainVertex& vertex : chain) {
-            x.push_back(vertex.x);
-            y.push_back(vertex.y);
+        Contour& contour = contours.emplace_back();
+        for (const ChainVertex& vertex : ReadVertexChain(*pieces.Item(i))) {
+            contour.points.push_back({vertex.x, vertex.y});
         }
-        contours.push_back(geometry::MakeContour(std::move(x), std::move(y)));
     }
     pieces.Clear();
     return contours;
@@ -76,8 +85,8 @@ std::vector<Contour> ContoursOfFill(SectionSession& session, korvane::IGraphic& 
 // first contour when every one lies inside another.
 std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
     for (std::size_t i = 0; i < contours.size(); ++i) {
-        const double x = contours[i].X[0];
-        const double y = contours[i].Y[0];
+        if (contours[i].points.empty()) continue;
+        const auto [x, y] = contours[i].points[0];
         bool inside = false;
         for (std::size_t j = 0; j < contours.size() && !inside; ++j) {
             inside = j != i && geometry::PointInContour(contours[j], x, y) == 1;
@@ -90,12 +99,11 @@ std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
 }  // namespace
 
 bool PickClosedGraphic(SectionSession& session, double x, double y) {
-    const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
-    if (picks->Count() == 0) {
+    const korvane::GraphicPtr picked = FirstPicked(session, x, y);
+    if (!picked) {
         ShowPickMessage(kNothingSelected);
         return false;
     }
-    const korvane::GraphicPtr picked = picks->Item(0)->Graphic();
     if (!CanBoundSection(*picked)) {
         ShowPickMessage(kNotValidForOperation);
         return false;
@@ -119,8 +127,7 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
     const std::int32_t sectionsBefore = session.SectionCount();
     try {
         if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
-        const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-        AddSection(session, contours, last, OuterContourIndex(contours), fill);
+        AddSection(session, contours, OuterContourIndex(contours), fill);
     } catch (...) {
         if (session.SectionCount() != sectionsBefore) throw;
         korvane::platform::RecordDroppedFailure(kPickName);

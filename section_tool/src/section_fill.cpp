@@ -27,9 +27,7 @@ VertexChain OutlineOf(const korvane::GraphicPtr& picked) {
                                       std::to_string(picked->ID()) + " cannot be computed");
     }
     VertexChain chain;
-    for (std::size_t i = 0; i < static_cast<std::size_t>(polygon.PointCount); ++i) {
-        chain.push_back({polygon.X[i], polygon.Y[i], true});
-    }
+    for (const geometry::Point& p : polygon.points) chain.push_back({p.x, p.y, true});
     return chain;
 }
 

@@ -19,25 +19,12 @@ namespace vantric {
 
 using geometry::Contour;
 using geometry::ContourEntry;
-using geometry::ContourIntegrals;
 using geometry::GeometryError;
 using geometry::SectionParameters;
 using korvane::platform::MadeGraphic;
 using korvane::platform::SkipOnFailure;
 
 namespace {
-
-void AppendContour(SectionRecord& record, const Contour& contour,
-                   const ContourIntegrals& integrals) {
-    record.Contours.push_back(contour);
-    record.Xc.push_back(integrals.Xc);
-    record.Yc.push_back(integrals.Yc);
-    record.Ixx.push_back(integrals.Ixx);
-    record.Iyy.push_back(integrals.Iyy);
-    record.Ixy.push_back(integrals.Ixy);
-    record.Area.push_back(integrals.Area);
-    ++record.ContourCount;
-}
 
 // Every fill in the colour, then the one at `highlighted` (if any) yellow.
 // Missing fills are skipped.
@@ -76,21 +63,15 @@ std::optional<SectionParameters> ShowCombination(const SectionSession& session,
 
 }  // namespace
 
-MadeGraphic MakeSectionFill(SectionSession& session, std::span<const Contour> contours,
-                            std::int32_t lastIndex) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
-        throw SectionToolError("a section fill needs contours 0 to " + std::to_string(lastIndex) +
-                               ", but the list holds " + std::to_string(contours.size()));
-    }
+MadeGraphic MakeSectionFill(SectionSession& session, std::span<const Contour> contours) {
+    if (contours.empty()) throw SectionToolError("a section fill needs at least one contour");
     MadeGraphic container(session.Graphics().Add(korvane::kKindGraphic, ""));
     const korvane::GraphicsPtr outlines = container->Graphics();
-    for (std::int32_t i = 0; i <= lastIndex; ++i) {
-        const Contour& contour = contours[static_cast<std::size_t>(i)];
+    for (const Contour& contour : contours) {
         const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
         const korvane::VerticesPtr vertices = outline->Vertices();
-        for (std::int32_t k = 0; k < contour.PointCount; ++k) {
-            const auto at = static_cast<std::size_t>(k);
-            vertices->Add(contour.X.at(at), contour.Y.at(at), 0, korvane::kTrue);
+        for (const geometry::Point& p : contour.points) {
+            vertices->Add(p.x, p.y, 0, korvane::kTrue);
         }
         outline->SetClosed(korvane::kTrue);
     }
@@ -110,18 +91,18 @@ MadeGraphic MakeSectionFill(SectionSession& session, std::span<const Contour> co
     return container;
 }
 
-void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t lastIndex,
-                std::int32_t outerIndex, MadeGraphic& fill) {
+void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t outerIndex,
+                MadeGraphic& fill) {
     // Computed first: a figure that cannot be computed changes nothing.
     const geometry::IntegratedSection computed =
-        geometry::IntegrateSection(contours, lastIndex, outerIndex, session.userAxis);
+        geometry::IntegrateSection(contours, outerIndex, session.userAxis);
     const SectionParameters& p = computed.parameters;
 
     SectionRecord record;
     const auto outer = static_cast<std::size_t>(outerIndex);
-    AppendContour(record, contours[outer], computed.integrals[outer]);
-    for (std::size_t i = 0; i <= static_cast<std::size_t>(lastIndex); ++i) {
-        if (i != outer) AppendContour(record, contours[i], computed.integrals[i]);
+    record.contours.push_back({contours[outer], computed.integrals[outer]});
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        if (i != outer) record.contours.push_back({contours[i], computed.integrals[i]});
     }
     record.FillGraphicId = fill->ID();
     record.MarkerGraphicId =
@@ -142,9 +123,9 @@ void AddSection(SectionSession& session, std::span<const Contour> contours, std:
 }
 
 void AddSectionWithFill(SectionSession& session, std::span<const Contour> contours,
-                        std::int32_t lastIndex, std::int32_t outerIndex) {
-    MadeGraphic fill = MakeSectionFill(session, contours, lastIndex);
-    AddSection(session, contours, lastIndex, outerIndex, fill);
+                        std::int32_t outerIndex) {
+    MadeGraphic fill = MakeSectionFill(session, contours);
+    AddSection(session, contours, outerIndex, fill);
     session.View().Refresh();
 }
 
@@ -158,11 +139,10 @@ SectionParameters CombineSections(const SectionSession& session,
                                    ": the list holds " + std::to_string(session.SectionCount()));
         }
         const SectionRecord& s = session.sections[static_cast<std::size_t>(position)];
-        for (std::size_t k = 0; k < static_cast<std::size_t>(s.ContourCount); ++k) {
-            entries.push_back(ContourEntry{
-                .contour = &s.Contours[k],
-                .integrals = {s.Area[k], s.Xc[k], s.Yc[k], s.Ixx[k], s.Iyy[k], s.Ixy[k]},
-                .outer = k == 0});
+        for (std::size_t k = 0; k < s.contours.size(); ++k) {
+            entries.push_back(ContourEntry{.contour = &s.contours[k].contour,
+                                           .integrals = s.contours[k].integrals,
+                                           .outer = k == 0});
         }
     }
     return geometry::CombineContours(entries,

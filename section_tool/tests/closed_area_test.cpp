@@ -1,17 +1,21 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
-#include <numeric>
+#include <ostream>
 #include <string>
 #include <vector>
 
+#include "drawn_figures.h"
 #include "host/kinds/circles.h"
 #include "host/kinds/outlines.h"
 #include "pick_fixture.h"
 #include "platform_ui/beep.h"
 #include "platform_ui/clock.h"
 #include "platform_ui/event_log.h"
+#include "vantric/convert_graphic.h"
+#include "vantric/geometry/point.h"
 #include "vantric/pick_messages.h"
 
 namespace vantric::testing {
@@ -22,31 +26,18 @@ using ::testing::ElementsAre;
 using ::testing::HasSubstr;
 namespace kinds = korvane::host::kinds;
 
-constexpr double kPi = 3.14159265359;
-
-// The area of the circle's polygon: 60 chords per turn.
-double CirclePolygonArea(double r) {
-    return 0.5 * 60 * r * r * std::sin(2 * kPi / 60);
-}
-
 // Clicks in the mode "By Closed Area" through the picking view: the stand-in
 // host's picks over the drawing, in a window 70 units wide around the origin.
 class ClosedAreaTest : public BoundaryTest {
   protected:
     ClosedAreaTest() { korvane::ui::SetUserDriver(user); }
 
-    void Line(double x1, double y1, double x2, double y2) {
-        kinds::AddLine(*drawing, {x1, y1}, {x2, y2});
-    }
+    Sketch Draw() { return Sketch{*drawing}; }
+    void Line(double x1, double y1, double x2, double y2) { Draw().Line(x1, y1, x2, y2); }
     void Rectangle4Lines(double x0, double y0, double x1, double y1) {
-        Line(x0, y0, x1, y0);
-        Line(x1, y0, x1, y1);
-        Line(x1, y1, x0, y1);
-        Line(x0, y1, x0, y0);
+        Draw().Rectangle4Lines(x0, y0, x1, y1);
     }
-    void CircleAt(double cx, double cy, double r) {
-        kinds::AddCircle(*drawing, kinds::Circle({cx, cy}, r));
-    }
+    void CircleAt(double cx, double cy, double r) { Draw().Circle(cx, cy, r); }
 
     // One click; true when it added a section.
     bool ClickArea(double x, double y) {
@@ -61,8 +52,9 @@ class ClosedAreaTest : public BoundaryTest {
     const SectionRecord& Last() { return Session().sections.back(); }
     double NetArea() {
         const SectionRecord& s = Last();
-        return std::accumulate(s.Area.begin() + 1, s.Area.end(), s.Area[0],
-                               [](double net, double hole) { return net - hole; });
+        double net = s.contours[0].integrals.Area;
+        for (std::size_t k = 1; k < s.contours.size(); ++k) net -= s.contours[k].integrals.Area;
+        return net;
     }
     // The click failed as every failure of the search ends: one beep and the
     // one message, since the count of beeps was `beepsBefore`.
@@ -81,61 +73,262 @@ class ClosedAreaTest : public BoundaryTest {
     }
 };
 
-TEST_F(ClosedAreaTest, RectangleOfFourSeparateLines) {
-    Rectangle4Lines(0, 0, 20, 10);
-    ASSERT_TRUE(ClickArea(5, 5));
-    EXPECT_EQ(Last().ContourCount, 1);
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
+// A drawing, a click in it, and the area the click must find: its number of
+// contours (the outer one and the holes) and its net area.
+struct AreaCase {
+    std::string name;
+    void (*draw)(Sketch&);
+    Point2 click;
+    std::size_t contours;
+    double area;
+    double tolerance;
+};
+
+void PrintTo(const AreaCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class ClosedAreaPick : public ClosedAreaTest, public ::testing::WithParamInterface<AreaCase> {};
+
+TEST_P(ClosedAreaPick, FindsTheAreaAroundTheClick) {
+    const AreaCase& c = GetParam();
+    Sketch sketch = Draw();
+    c.draw(sketch);
+    const std::int32_t drawn = drawing->Graphics()->Count();
+    // The second click sees the first section's fill and centroid point in
+    // the drawing, which are no boundaries.
+    for (int click = 1; click <= 2; ++click) {
+        SCOPED_TRACE("click " + std::to_string(click));
+        ASSERT_TRUE(ClickArea(c.click.x, c.click.y));
+        EXPECT_EQ(Last().contours.size(), c.contours);
+        EXPECT_NEAR(NetArea(), c.area, c.tolerance);
+        // Spikes of dangling lines are gone: no vertex has coinciding
+        // neighbours.
+        for (const SectionContour& s : Last().contours) {
+            const std::vector<geometry::Point>& p = s.contour.points;
+            for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+                EXPECT_FALSE(geometry::Coincide(p[i - 1], p[i + 1]))
+                    << "a spike at " << p[i].x << ", " << p[i].y;
+            }
+        }
+    }
     EXPECT_TRUE(user->messages.empty());
     EXPECT_EQ(korvane::ui::BeepCount(), 0);
-    // The temporary chains of the search are gone: the drawing holds the four
-    // lines, the section's fill and its centroid point.
-    EXPECT_EQ(drawing->Graphics()->Count(), 6);
+    // The temporary chains of the search are gone: the drawing holds what was
+    // drawn and each section's fill and centroid point.
+    EXPECT_EQ(drawing->Graphics()->Count(), drawn + 4);
 }
 
-TEST_F(ClosedAreaTest, CircleInsideIsAHoleFromEitherSide) {
-    Rectangle4Lines(0, 0, 20, 10);
-    CircleAt(10, 5, 3);
-    const double expected = 200 - CirclePolygonArea(3);
+const double kCircleHole = CirclePolygonArea(3);
+
+void PlateWithACircle(Sketch& s) {
+    s.Rectangle4Lines(0, 0, 20, 10);
+    s.Circle(10, 5, 3);
+}
+
+void NestedIslands(Sketch& s) {
+    s.Rectangle4Lines(0, 0, 30, 20);
+    s.Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
+    s.Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
+}
+
+const std::vector<AreaCase> kAreaCases{
+    {"RectangleOfFourSeparateLines",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 20, 10); },
+     {5, 5},
+     1,
+     200,
+     1e-6},
     // Right of the circle the walk meets it as an island on its way out; left
-    // of it the hole search finds it.
-    for (const Point2 click : {Point2{16, 5}, Point2{3, 5}, Point2{10, 9}}) {
-        ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x << ", " << click.y;
-        EXPECT_EQ(Last().ContourCount, 2);
-        EXPECT_NEAR(NetArea(), expected, 1e-6 * expected);
+    // of it and above it the hole search finds it.
+    {"CircleInsideRightOfIt",
+     &PlateWithACircle,
+     {16, 5},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"CircleInsideLeftOfIt",
+     &PlateWithACircle,
+     {3, 5},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"CircleInsideAboveIt",
+     &PlateWithACircle,
+     {10, 9},
+     2,
+     200 - kCircleHole,
+     1e-6 * (200 - kCircleHole)},
+    {"InsideTheInnerCircle", &PlateWithACircle, {10.5, 5.2}, 1, kCircleHole, 1e-6},
+    {"DanglingLineSkippedAndItsSpikeRemoved",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Line(12, 0, 12, 6);
+     },
+     {15, 3},
+     1,
+     200,
+     1e-6},
+    {"LinesPastTheCornersCrossingEachOther",
+     [](Sketch& s) {
+         s.Line(-3, 0, 23, 0);
+         s.Line(20, -2, 20, 14);
+         s.Line(24, 10, -1, 10);
+         s.Line(0, 12, 0, -4);
+     },
+     {5, 5},
+     1,
+     200,
+     1e-6},
+    // A quarter turn gives 15 chords.
+    {"ArcClosingTwoLines",
+     [](Sketch& s) {
+         s.Line(0, 0, 10, 0);
+         s.Line(0, 0, 0, 10);
+         s.Arc(0, 0, 10, 0, kPi / 2);
+     },
+     {3, 3},
+     1,
+     0.5 * 100 * 15 * std::sin(kPi / 30),
+     1e-6 * 0.5 * 100 * 15 * std::sin(kPi / 30)},
+    // Only the outer of two nested islands is a hole, met on the way out or
+    // found by the hole search.
+    {"NestedIslandsRightOfThem", &NestedIslands, {25, 10}, 2, 500, 1e-6},
+    {"NestedIslandsLeftOfThem", &NestedIslands, {2, 10}, 2, 500, 1e-6},
+    // An arc of a whole turn bounds its polygon of 61 chords.
+    {"InsideAFullTurnArc",
+     [](Sketch& s) { s.Arc(0, 0, 10, 0.3, 0.3 + 6.28318530718); },
+     {1, 1},
+     1,
+     0.5 * 61 * 100 * std::sin(2 * kPi / 61),
+     1e-6},
+    {"CentreLineInsideAPlateIsNoHole",
+     [](Sketch& s) {
+         s.Rectangle4Lines(0, 0, 20, 10);
+         s.Line(2, 5, 18, 5);
+         s.Circle(15, 8, 1);
+     },
+     {5, 8},
+     2,
+     200 - CirclePolygonArea(1),
+     1e-6},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawings, ClosedAreaPick, ::testing::ValuesIn(kAreaCases),
+                         [](const auto& row) { return row.param.name; });
+
+// The stretches of the horizontal line at height y that lie inside the
+// contours (even-odd), an edge counting when its ends lie on either side.
+std::vector<std::pair<double, double>> StretchesAt(const std::vector<geometry::Contour>& contours,
+                                                   double y) {
+    std::vector<double> crossings;
+    for (const geometry::Contour& c : contours) {
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+            const geometry::Point a = c.points[i];
+            const geometry::Point b = c.points[i + 1];
+            if ((a.y < y) == (b.y < y)) continue;
+            crossings.push_back(a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y));
+        }
     }
-}
-
-TEST_F(ClosedAreaTest, ClickInsideTheInnerCircleGivesTheCircle) {
-    Rectangle4Lines(0, 0, 20, 10);
-    CircleAt(10, 5, 3);
-    ASSERT_TRUE(ClickArea(10.5, 5.2));
-    EXPECT_EQ(Last().ContourCount, 1);
-    EXPECT_NEAR(NetArea(), CirclePolygonArea(3), 1e-6);
-}
-
-TEST_F(ClosedAreaTest, DanglingLineIsSkippedAndItsSpikeRemoved) {
-    Rectangle4Lines(0, 0, 20, 10);
-    Line(12, 0, 12, 6);
-    ASSERT_TRUE(ClickArea(15, 3));
-    EXPECT_EQ(Last().ContourCount, 1);
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
-    const geometry::Contour& outer = Last().Contours[0];
-    for (std::int32_t i = 0; i < outer.PointCount; ++i) {
-        EXPECT_FALSE(outer.X[static_cast<std::size_t>(i)] == 12 &&
-                     outer.Y[static_cast<std::size_t>(i)] == 6)
-            << "the spike's tip stayed";
+    std::sort(crossings.begin(), crossings.end());
+    std::vector<std::pair<double, double>> stretches;
+    for (std::size_t k = 0; k + 1 < crossings.size(); k += 2) {
+        stretches.emplace_back(crossings[k], crossings[k + 1]);
     }
+    return stretches;
 }
 
-TEST_F(ClosedAreaTest, LinesPastTheCornersCrossingEachOther) {
-    Line(-3, 0, 23, 0);
-    Line(20, -2, 20, 14);
-    Line(24, 10, -1, 10);
-    Line(0, 12, 0, -4);
-    ASSERT_TRUE(ClickArea(5, 5));
-    EXPECT_NEAR(NetArea(), 200, 1e-6);
+// The stretches at height y that lie inside the contours both just above and
+// just below it, so that a line through vertices or along edges gets the
+// material on both sides; only those wider than `narrowest`.
+std::vector<std::pair<double, double>> InsideStretches(
+    const std::vector<geometry::Contour>& contours, double y, double narrowest) {
+    std::vector<std::pair<double, double>> inside;
+    for (const auto& [a0, a1] : StretchesAt(contours, y - 1e-9)) {
+        for (const auto& [b0, b1] : StretchesAt(contours, y + 1e-9)) {
+            const double left = std::max(a0, b0);
+            const double right = std::min(a1, b1);
+            if (right - left > narrowest) inside.emplace_back(left, right);
+        }
+    }
+    return inside;
 }
+
+// Whether the point lies within `distance` of an edge of the contours: a
+// click on the boundary belongs to no area.
+bool NearABoundary(const std::vector<geometry::Contour>& contours, geometry::Point q,
+                   double distance) {
+    for (const geometry::Contour& c : contours) {
+        for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+            const geometry::Point a = c.points[i];
+            const geometry::Point b = c.points[i + 1];
+            const double dx = b.x - a.x;
+            const double dy = b.y - a.y;
+            const double t =
+                std::clamp(((q.x - a.x) * dx + (q.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+            if (std::hypot(a.x + t * dx - q.x, a.y + t * dy - q.y) < distance) return true;
+        }
+    }
+    return false;
+}
+
+class LevelWithAVertex : public ClosedAreaTest, public ::testing::WithParamInterface<DrawnFigure> {
+  protected:
+    // The contours the engine makes of every graphic drawn.
+    std::vector<geometry::Contour> DrawnContours() {
+        std::vector<geometry::Contour> contours;
+        for (const GraphicId id : drawing->Store().TopLevel()) {
+            geometry::Contour contour;
+            if (ConvertGraphic(G(id), contour)) contours.push_back(std::move(contour));
+        }
+        return contours;
+    }
+};
+
+// A click level with a vertex (or within a hair of it) is an everyday click:
+// a circle's polygon has a vertex every 6 degrees, and the grid snap puts
+// clicks on vertex heights all the time.
+// Each figure is clicked inside the material level with every vertex of its
+// boundaries, a hair above and below, and just beyond the tolerance.
+TEST_P(LevelWithAVertex, EveryClickInsideFindsTheWholeArea) {
+    const DrawnFigure& c = GetParam();
+    Sketch sketch = Draw();
+    c.draw(sketch);
+    const std::vector<geometry::Contour> contours = DrawnContours();
+    std::vector<double> heights;
+    for (const geometry::Contour& contour : contours) {
+        for (const geometry::Point& p : contour.points) heights.push_back(p.y);
+    }
+    std::sort(heights.begin(), heights.end());
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    // Exactly level, within Epsilon of it, and just beyond the tolerance of
+    // a point on a line.
+    const double hairs[] = {0, 3e-7, -3e-7, 2e-5, -2e-5};
+    int clicks = 0;
+    for (const double height : heights) {
+        for (const double hair : hairs) {
+            const double y = height + hair;
+            for (const auto& [left, right] : InsideStretches(contours, y, 0.05)) {
+                const double x = (left + right) / 2;
+                if (NearABoundary(contours, {x, y}, 1e-3)) continue;
+                SCOPED_TRACE(::testing::Message()
+                             << "click at (" << x << ", " << height << " + " << hair << ")");
+                user->messages.clear();
+                if (!ClickArea(x, y)) {
+                    ADD_FAILURE() << "no area found";
+                    continue;
+                }
+                EXPECT_NEAR(NetArea(), c.area, 1e-9 * c.area);
+                Command(0);  // "One Step Back": the next click sees the drawing alone
+                ++clicks;
+            }
+        }
+    }
+    EXPECT_GT(clicks, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Figures, LevelWithAVertex, ::testing::ValuesIn(DrawnFigures()),
+                         [](const auto& row) { return row.param.name; });
 
 TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {
     CircleAt(0, 0, 10);
@@ -150,34 +343,22 @@ TEST_F(ClosedAreaTest, CircleCutByALineOnEitherSide) {
     EXPECT_NEAR(left + right, CirclePolygonArea(10), 1e-6 * CirclePolygonArea(10));
 }
 
-TEST_F(ClosedAreaTest, ArcClosingTwoLines) {
-    Line(0, 0, 10, 0);
-    Line(0, 0, 0, 10);
-    kinds::AddArc(*drawing, kinds::CircularArc({0, 0}, 10, 0, kPi / 2));
-    ASSERT_TRUE(ClickArea(3, 3));
-    // A quarter turn gives 15 chords.
-    const double polygon = 0.5 * 100 * 15 * std::sin(kPi / 30);
-    EXPECT_NEAR(NetArea(), polygon, 1e-6 * polygon);
-}
-
-TEST_F(ClosedAreaTest, NestedIslandsOnlyTheOuterIsAHole) {
-    Rectangle4Lines(0, 0, 30, 20);
-    Outline({{{5, 5}, {15, 5}, {15, 15}, {5, 15}, {5, 5}}});
-    Outline({{{8, 8}, {12, 8}, {12, 12}, {8, 12}, {8, 8}}});
-    for (const Point2 click : {Point2{25, 10}, Point2{2, 10}}) {
-        ASSERT_TRUE(ClickArea(click.x, click.y)) << click.x;
-        EXPECT_EQ(Last().ContourCount, 2);
-        EXPECT_NEAR(NetArea(), 500, 1e-6);
-    }
-}
-
-TEST_F(ClosedAreaTest, CentreLineInsideAPlateIsNoHole) {
-    Rectangle4Lines(0, 0, 20, 10);
-    Line(2, 5, 18, 5);
-    CircleAt(15, 8, 1);
-    ASSERT_TRUE(ClickArea(5, 8));
-    EXPECT_EQ(Last().ContourCount, 2);
-    EXPECT_NEAR(NetArea(), 200 - CirclePolygonArea(1), 1e-6);
+TEST_F(ClosedAreaTest, RelativeAxisAcrossTheRegionIsNoBoundary) {
+    Rectangle4Lines(0, 0, 40, 30);
+    ClickArea(-100, -100);  // starts the tool in the closed-area mode; finds nothing
+    user->messages.clear();
+    Command(LocalMenu::kRelativeAxis);
+    // The red axis line runs across the whole region, through its centroid.
+    Pick(-5, 15);
+    Pick(45, 15);
+    ASSERT_TRUE(tool->AxisLine().Exists());
+    ASSERT_TRUE(ClickArea(10, 5));
+    EXPECT_EQ(Last().contours.size(), 1u);
+    EXPECT_NEAR(NetArea(), 1200, 1e-6);
+    EXPECT_TRUE(user->messages.empty());
+    // The section was computed about the axis: Jaxis is Jxc.
+    const korvane::ui::FormSnapshot& shown = user->opened.back();
+    EXPECT_EQ(shown.Find("Jaxis")->caption, shown.Find("Jxc")->caption);
 }
 
 TEST_F(ClosedAreaTest, ClickOutsideEveryBoundaryFails) {

@@ -19,37 +19,26 @@ using ConvertGraphicTest = BoundaryTest;
 
 // A contour the converter must leave alone when it fails or has nothing to do.
 Contour Untouched() {
-    Contour c = geometry::MakeContour({7, 8}, {7, 8});
-    c.Kind = "External";
-    return c;
+    return Contour{{{7, 7}, {8, 8}}, geometry::Circle{{1, 2}, 3}};
 }
 
 void ExpectUntouched(const Contour& c) {
-    EXPECT_EQ(c.PointCount, 2);
-    EXPECT_EQ(c.X[0], 7);
-    EXPECT_EQ(c.Kind, "External");
+    EXPECT_EQ(c, Untouched());
 }
 
 TEST_F(ConvertGraphicTest, CircleOfRadiusOneIsA61VertexPolygon) {
     Contour c = Untouched();
     ASSERT_TRUE(ConvertGraphic(G(kinds::AddCircle(*drawing, kinds::Circle({3, 4}, 1))), c));
-    ASSERT_EQ(c.PointCount, 61);
-    EXPECT_EQ(c.X[60], c.X[0]);
-    EXPECT_EQ(c.Y[60], c.Y[0]);
+    const std::vector<geometry::Point>& p = c.points;
+    ASSERT_EQ(p.size(), 61u);
+    EXPECT_EQ(p[60], p[0]);
     for (std::size_t k = 0; k < 61; ++k) {
-        EXPECT_NEAR(std::hypot(c.X[k] - 3, c.Y[k] - 4), 1, 1e-12) << "vertex " << k;
+        EXPECT_NEAR(std::hypot(p[k].x - 3, p[k].y - 4), 1, 1e-12) << "vertex " << k;
     }
-    EXPECT_NEAR(c.X[15], 3, 1e-9);  // a quarter turn: straight above the centre
-    EXPECT_NEAR(c.Y[15], 5, 1e-9);
-    EXPECT_EQ(c.Closed, -1);
-    EXPECT_EQ(c.SourceType, "CIRCLE");
-    EXPECT_EQ(c.Radius, 1);
-    EXPECT_EQ(c.CenterX, 3);
-    EXPECT_EQ(c.CenterY, 4);
-    EXPECT_NEAR(c.MaxY, 5, 1e-9);
-    EXPECT_NEAR(c.MinX, 2, 1e-9);
-    EXPECT_NEAR(c.SumX, 61 * 3 + 1, 1e-9);  // vertices 0 and 60 both at (4, 4)
-    EXPECT_EQ(c.Kind, "External");
+    EXPECT_NEAR(p[15].x, 3, 1e-9);  // a quarter turn: straight above the centre
+    EXPECT_NEAR(p[15].y, 5, 1e-9);
+    EXPECT_TRUE(geometry::IsClosed(c));
+    EXPECT_EQ(c.circle, (geometry::Circle{{3, 4}, 1}));
     // 60 chords: pi * sin(2 pi / 60) * 30 / pi of the disc.
     EXPECT_NEAR(geometry::IntegrateContour(c).Area, 30 * std::sin(2 * pi / 60), 1e-4);
     EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi, 0.006);
@@ -60,16 +49,17 @@ TEST_F(ConvertGraphicTest, TurnedEllipseLiesOnTheDrawnEllipse) {
     const GraphicId id = kinds::AddCircle(*drawing, kinds::Ellipse({1, 2}, 4, 0.5, angle));
     Contour c;
     ASSERT_TRUE(ConvertGraphic(G(id), c));
-    ASSERT_EQ(c.PointCount, 61);
+    ASSERT_EQ(c.points.size(), 61u);
     for (std::size_t k = 0; k < 61; ++k) {
         // In the ellipse's own frame: (u / 4)^2 + (v / 2)^2 = 1.
-        const double dx = c.X[k] - 1;
-        const double dy = c.Y[k] - 2;
+        const double dx = c.points[k].x - 1;
+        const double dy = c.points[k].y - 2;
         const double u = dx * std::cos(angle) + dy * std::sin(angle);
         const double v = -dx * std::sin(angle) + dy * std::cos(angle);
         EXPECT_NEAR(u * u / 16 + v * v / 4, 1, 1e-9) << "vertex " << k;
     }
-    EXPECT_DOUBLE_EQ(c.Radius, 4);
+    ASSERT_TRUE(c.circle);
+    EXPECT_DOUBLE_EQ(c.circle->radius, 4);
     EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi * 4 * 2, 0.05);
 }
 
@@ -97,23 +87,22 @@ TEST_P(ArcCases, VerticesLieOnTheDrawnArc) {
     const GraphicId id = kinds::AddArc(*drawing, geometry);
     Contour c;
     ASSERT_TRUE(ConvertGraphic(G(id), c));
-    ASSERT_EQ(c.PointCount, a.vertices);
-    EXPECT_EQ(c.SourceType, "CIRCLE");
+    ASSERT_EQ(c.points.size(), static_cast<std::size_t>(a.vertices));
+    ASSERT_TRUE(c.circle);
+    EXPECT_EQ(c.circle->radius, a.radius);
 
     double start = a.start;
     if (start > a.end) start -= 2 * pi;
     const double step = (a.end - start) / (a.vertices - 1);
     for (std::size_t k = 0; k < static_cast<std::size_t>(a.vertices); ++k) {
         const korvane::Point2 p = kinds::PointAt(geometry, start + static_cast<double>(k) * step);
-        EXPECT_NEAR(c.X[k], p.x, 1e-9) << "vertex " << k;
-        EXPECT_NEAR(c.Y[k], p.y, 1e-9) << "vertex " << k;
+        EXPECT_NEAR(c.points[k].x, p.x, 1e-9) << "vertex " << k;
+        EXPECT_NEAR(c.points[k].y, p.y, 1e-9) << "vertex " << k;
     }
     if (a.ratio == 1) {
         const std::vector<VertexRecord>& own = VerticesOf(id);
-        EXPECT_EQ(c.X.front(), own[1].x);
-        EXPECT_EQ(c.Y.front(), own[1].y);
-        EXPECT_EQ(c.X.back(), own[2].x);
-        EXPECT_EQ(c.Y.back(), own[2].y);
+        EXPECT_EQ(c.points.front(), (geometry::Point{own[1].x, own[1].y}));
+        EXPECT_EQ(c.points.back(), (geometry::Point{own[2].x, own[2].y}));
     }
 }
 
@@ -129,6 +118,24 @@ INSTANTIATE_TEST_SUITE_P(
         ArcCase{"EllipticalArcTurned30Degrees", {2, -1}, 3, 0.5, pi / 6, pi / 4, pi, 23},
         ArcCase{"EllipticalArcTurnedPastHalfATurn", {0, 0}, 2, 0.25, 4, 1, 2.5, 15}),
     [](const auto& row) { return std::string(row.param.name); });
+
+TEST_F(ConvertGraphicTest, FullTurnArcIsAClosedPolygonOnItsCircle) {
+    // Typed as a whole turn from 0.3, in the rounded turn and in the true one.
+    for (const double turn : {6.28318530718, 2 * pi}) {
+        SCOPED_TRACE(turn);
+        const GraphicId id =
+            kinds::AddArc(*drawing, kinds::CircularArc({1, 2}, 3, 0.3, 0.3 + turn));
+        Contour c;
+        ASSERT_TRUE(ConvertGraphic(G(id), c));
+        EXPECT_TRUE(geometry::IsClosed(c));
+        EXPECT_GE(c.points.size(), 61u);
+        EXPECT_EQ(c.circle, (geometry::Circle{{1, 2}, 3}));
+        for (const geometry::Point& p : c.points) {
+            EXPECT_NEAR(std::hypot(p.x - 1, p.y - 2), 3, 1e-9);
+        }
+        EXPECT_NEAR(geometry::IntegrateContour(c).Area, pi * 9, 0.006 * 9);
+    }
+}
 
 TEST_F(ConvertGraphicTest, VertexGraphicsGiveTheVerticesTheyDraw) {
     const Piece outer = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
@@ -151,16 +158,15 @@ TEST_F(ConvertGraphicTest, VertexGraphicsGiveTheVerticesTheyDraw) {
     };
     for (const Expected& e : cases) {
         SCOPED_TRACE(e.type);
-        Contour c;
+        Contour c = Untouched();
         ASSERT_TRUE(ConvertGraphic(G(e.id), c));
         const std::vector<VertexRecord>& drawn = VerticesOf(e.drawnBy);
-        ASSERT_EQ(c.PointCount, static_cast<std::int32_t>(drawn.size()));
-        ASSERT_GT(c.PointCount, 4);
+        ASSERT_EQ(c.points.size(), drawn.size());
+        ASSERT_GT(c.points.size(), 4u);
         for (std::size_t i = 0; i < drawn.size(); ++i) {
-            EXPECT_EQ(c.X[i], drawn[i].x);
-            EXPECT_EQ(c.Y[i], drawn[i].y);
+            EXPECT_EQ(c.points[i], (geometry::Point{drawn[i].x, drawn[i].y}));
         }
-        EXPECT_EQ(c.SourceType, e.type);
+        EXPECT_FALSE(c.circle);
     }
 }
 
@@ -169,16 +175,16 @@ TEST_F(ConvertGraphicTest, ClosedFlagAndBoxComeFromTheVertices) {
     Contour c;
     ASSERT_TRUE(
         ConvertGraphic(G(Outline({{{2e7, -3e7}, {2e7 + 2, -3e7}, {2e7 + 2, -3e7 + 1}}})), c));
-    EXPECT_EQ(c.Closed, -1);
-    EXPECT_EQ(c.MinX, 2e7);
-    EXPECT_EQ(c.MaxX, 2e7 + 2);
-    EXPECT_EQ(c.MinY, -3e7);
-    EXPECT_EQ(c.MaxY, -3e7 + 1);
-    EXPECT_EQ(c.SumX, 4 * 2e7 + 4);
+    EXPECT_TRUE(geometry::IsClosed(c));
+    const geometry::Box box = *geometry::Bounds(c);
+    EXPECT_EQ(box.minX, 2e7);
+    EXPECT_EQ(box.maxX, 2e7 + 2);
+    EXPECT_EQ(box.minY, -3e7);
+    EXPECT_EQ(box.maxY, -3e7 + 1);
 
     Contour open;
     ASSERT_TRUE(ConvertGraphic(G(kinds::AddLine(*drawing, {0, 0}, {1, 0})), open));
-    EXPECT_EQ(open.Closed, 0);
+    EXPECT_FALSE(geometry::IsClosed(open));
 }
 
 TEST_F(ConvertGraphicTest, TypesWithoutAConverterLeaveTheContourAlone) {

@@ -41,6 +41,8 @@ class PickClosedGraphicTest : public BoundaryTest {
     }
 
     const SectionRecord& Section(std::size_t i) { return Session().sections.at(i); }
+    // The area of contour k of section i.
+    double Area(std::size_t i, std::size_t k) { return Section(i).contours.at(k).integrals.Area; }
 
     // The user's graphics followed by the fill and the centroid point of
     // every stored section, in the order made.
@@ -72,9 +74,9 @@ TEST_F(PickClosedGraphicTest, RectangleIsItsOwnOuterContourAndGetsAFillOfItsOwn)
     Pick(5, 0);
     ASSERT_EQ(Session().SectionCount(), 1);
     const SectionRecord& s = Section(0);
-    ASSERT_EQ(s.ContourCount, 1);
-    EXPECT_EQ(s.Contours[0].PointCount, 5);
-    EXPECT_NEAR(s.Area[0], 200, 1e-9);
+    ASSERT_EQ(s.contours.size(), 1u);
+    EXPECT_EQ(s.contours[0].contour.points.size(), 5u);
+    EXPECT_NEAR(s.contours[0].integrals.Area, 200, 1e-9);
 
     // The fill is a new graphic with the rectangle's outline and placement.
     const GraphicId fill = s.FillGraphicId;
@@ -113,14 +115,14 @@ TEST_P(OuterContourCases, HolesAreSubtractedFromTheOuterContour) {
     Pick(5, 0);
     ASSERT_EQ(Session().SectionCount(), 1);
     const SectionRecord& s = Section(0);
-    ASSERT_EQ(s.ContourCount, static_cast<std::int32_t>(pieces.size()));
-    EXPECT_EQ(s.Contours[0].MinX, 0);
-    EXPECT_EQ(s.Contours[0].MaxX, 10);
+    ASSERT_EQ(s.contours.size(), pieces.size());
+    EXPECT_EQ(geometry::Bounds(s.contours[0].contour)->minX, 0);
+    EXPECT_EQ(geometry::Bounds(s.contours[0].contour)->maxX, 10);
     const double holes = 4.0 * static_cast<double>(pieces.size() - 1);
-    EXPECT_NEAR(s.Area[0], 100, 1e-9);
+    EXPECT_NEAR(Area(0, 0), 100, 1e-9);
     ASSERT_EQ(user->opened.size(), 1u);
     EXPECT_EQ(user->opened[0].Find("AreaHoles")->caption, pieces.size() == 2 ? "4.0000" : "8.0000");
-    EXPECT_NEAR(s.Area[0] - s.Area[1] - (pieces.size() == 3 ? s.Area[2] : 0), 100 - holes, 1e-9);
+    EXPECT_NEAR(Area(0, 0) - Area(0, 1) - (pieces.size() == 3 ? Area(0, 2) : 0), 100 - holes, 1e-9);
     ExpectNoTemporaryGraphics();
 }
 
@@ -136,22 +138,18 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
     const GraphicId circle = kinds::AddCircle(*drawing, kinds::Circle({30, 0}, 1));
     Pick(31, 0);
     ASSERT_EQ(Session().SectionCount(), 1);
-    EXPECT_EQ(Section(0).Contours[0].PointCount, 61);
+    EXPECT_EQ(Section(0).contours[0].contour.points.size(), 61u);
     EXPECT_EQ(Record(Section(0).FillGraphicId)->vertices.size(), 61u);
-    EXPECT_NEAR(Section(0).Area[0], std::numbers::pi, 0.006);
+    EXPECT_NEAR(Area(0, 0), std::numbers::pi, 0.006);
 
     const GraphicId curve = kinds::AddCurve(*drawing, {{50, 0}, {56, 2}, {53, 6}}, true);
     const GraphicId polyline = Record(curve)->children[0];
     Pick(50, 0);
     ASSERT_EQ(Session().SectionCount(), 2);
     geometry::Contour expected;
-    for (const VertexRecord& v : VerticesOf(polyline)) {
-        expected.X.push_back(v.x);
-        expected.Y.push_back(v.y);
-    }
-    expected = geometry::MakeContour(expected.X, expected.Y);
-    EXPECT_EQ(Section(1).Contours[0].X, expected.X);
-    EXPECT_NEAR(Section(1).Area[0], geometry::IntegrateContour(expected).Area, 1e-9);
+    for (const VertexRecord& v : VerticesOf(polyline)) expected.points.push_back({v.x, v.y});
+    EXPECT_EQ(Section(1).contours[0].contour, expected);
+    EXPECT_NEAR(Area(1, 0), geometry::IntegrateContour(expected).Area, 1e-9);
 
     // "O": its outline with its counter as a hole.
     const GraphicId text =
@@ -159,9 +157,9 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
     const VertexRecord onGlyph = VerticesOf(Record(text)->children[0])[0];
     Pick(onGlyph.x, onGlyph.y);
     ASSERT_EQ(Session().SectionCount(), 3);
-    EXPECT_EQ(Section(2).ContourCount, 2);
-    EXPECT_GT(Section(2).Area[1], 0);
-    EXPECT_LT(Section(2).Area[1], Section(2).Area[0]);
+    EXPECT_EQ(Section(2).contours.size(), 2u);
+    EXPECT_GT(Area(2, 1), 0);
+    EXPECT_LT(Area(2, 1), Area(2, 0));
 
     EXPECT_THAT(Messages(), IsEmpty());
     EXPECT_THAT(drawing->Store().TopLevel(),
@@ -172,6 +170,34 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
 // Types that can bound a figure, refused for what the graphic is: a polyline
 // of two pieces, an open outline, a skip-flagged outline, a plain text, and
 // anything named as the tool names its fills.
+TEST_F(PickClosedGraphicTest, FullTurnArcIsPickedLikeACircle) {
+    const GraphicId arc =
+        kinds::AddArc(*drawing, kinds::CircularArc({30, 0}, 1, 0.3, 0.3 + 6.28318530718));
+    Pick(31, 0);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Section(0).contours.size(), 1u);
+    EXPECT_TRUE(geometry::IsClosed(Section(0).contours[0].contour));
+    EXPECT_NEAR(Area(0, 0), std::numbers::pi, 0.006);
+    EXPECT_THAT(Messages(), IsEmpty());
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({arc})));
+}
+
+TEST_F(PickClosedGraphicTest, RelativeAxisAcrossTheOutlineIsNotPicked) {
+    const GraphicId plate = Outline({{{0, 0}, {40, 0}, {40, 30}, {0, 30}}});
+    Pick(-100, -100);  // starts the tool; nothing there
+    Command(LocalMenu::kRelativeAxis);
+    Pick(-5, 15);
+    Pick(45, 15);
+    ASSERT_TRUE(tool->AxisLine().Exists());
+    // Where the newer axis line crosses the outline.
+    Pick(0, 15);
+    ASSERT_EQ(Session().SectionCount(), 1);
+    EXPECT_NEAR(Area(0, 0), 1200, 1e-9);
+    EXPECT_THAT(Messages(), ElementsAre(kNotSelected));
+    EXPECT_EQ(user->opened.back().Find("Jaxis")->caption, user->opened.back().Find("Jxc")->caption);
+    EXPECT_THAT(drawing->Store().TopLevel(), ElementsAreArray(UserGraphicsAndMarks({plate})));
+}
+
 TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
     const Piece square = {{0, 0}, {4, 0}, {4, 4}, {0, 4}};
     auto at = [](double dx, const Piece& piece) {

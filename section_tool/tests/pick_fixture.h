@@ -49,6 +49,9 @@ class PickingView final : public korvane::IView {
         return picks_->PickRect(x1, y1, x2, y2);
     }
 
+    // Moves the window, keeping its size, so that it is centred on (x, y).
+    void CentreOn(double x, double y) { picks_->SetCentre(x, y); }
+
   private:
     std::shared_ptr<korvane::host::View> picks_;
 };

@@ -149,7 +149,7 @@ TEST_F(ResultsDialogTest, ChangingUnitsConvertsTheDisplayOnly) {
     });
     AddSquare(0, 0, 2);
     // The stored section keeps world units.
-    EXPECT_NEAR(Session().sections[0].Area[0], 4, 1e-12);
+    EXPECT_NEAR(Session().sections[0].contours[0].integrals.Area, 4, 1e-12);
     EXPECT_TRUE(user->failures.empty());
 }
 

@@ -42,17 +42,17 @@ TEST_F(SectionList, SectionIsStoredOuterContourFirstWithItsMarks) {
     session.drawing = drawing;
     session.graphics = drawing->Graphics();
     session.view = view;
-    korvane::platform::MadeGraphic made = MakeSectionFill(session, contours, 1);
+    korvane::platform::MadeGraphic made = MakeSectionFill(session, contours);
     const std::int32_t fill = made->ID();
-    vantric::AddSection(session, contours, 1, 1, made);
+    vantric::AddSection(session, contours, 1, made);
 
     ASSERT_EQ(Session().SectionCount(), 1);
     const SectionRecord& s = Session().sections[0];
-    EXPECT_EQ(s.ContourCount, 2);
-    EXPECT_EQ(s.Contours[0].MaxX, 4);
-    EXPECT_EQ(s.Contours[1].MaxX, 2);
-    EXPECT_NEAR(s.Area[0], 16, 1e-9);
-    EXPECT_NEAR(s.Area[1], 2, 1e-9);
+    ASSERT_EQ(s.contours.size(), 2u);
+    EXPECT_EQ(s.contours[0].contour, contours[1]);
+    EXPECT_EQ(s.contours[1].contour, contours[0]);
+    EXPECT_NEAR(s.contours[0].integrals.Area, 16, 1e-9);
+    EXPECT_NEAR(s.contours[1].integrals.Area, 2, 1e-9);
     EXPECT_EQ(s.FillGraphicId, fill);
 
     // The fill: one graphic named "Section" holding both outlines.
@@ -87,8 +87,8 @@ TEST_F(SectionList, SectionThatCannotBeComputedChangesNothing) {
     AddSquare(0, 0, 1);
     const auto graphics = drawing->Store().Size();
     // Out and back along one edge: no area.
-    const std::vector<geometry::Contour> flat = {geometry::MakeContour({0, 5, 0}, {0, 0, 0})};
-    EXPECT_THROW(AddSectionWithFill(Session(), flat, 0, 0), geometry::GeometryError);
+    const std::vector<geometry::Contour> flat = {geometry::Contour{{{0, 0}, {5, 0}, {0, 0}}, {}}};
+    EXPECT_THROW(AddSectionWithFill(Session(), flat, 0), geometry::GeometryError);
     EXPECT_EQ(Session().SectionCount(), 1);
     EXPECT_EQ(drawing->Store().Size(), graphics);
     EXPECT_EQ(user->opened.size(), 1u);
@@ -159,7 +159,7 @@ TEST_F(SectionList, DeletingTheMiddleSectionShowsTheNewLast) {
     EXPECT_EQ(Session().SectionCount(), 2);
     EXPECT_FALSE(Exists(second.FillGraphicId));
     EXPECT_FALSE(Exists(second.MarkerGraphicId));
-    EXPECT_NEAR(third.Area[0], 9, 1e-9);
+    EXPECT_NEAR(third.contours[0].integrals.Area, 9, 1e-9);
     EXPECT_EQ(FillColour(0), kGreen);
     EXPECT_EQ(FillColour(1), kYellow);
     EXPECT_TRUE(user->failures.empty());

@@ -79,7 +79,7 @@ HResult BeamRegen::Regen(const korvane::GraphicPtr& graphic, korvane::Variant*) 
 }
 
 geometry::Contour Rectangle(double x0, double y0, double x1, double y1) {
-    return geometry::MakeContour({x0, x1, x1, x0, x0}, {y0, y0, y1, y1, y0});
+    return geometry::Contour{{{x0, y0}, {x1, y0}, {x1, y1}, {x0, y1}, {x0, y0}}, {}};
 }
 
 ToolTest::ToolTest() {
@@ -134,9 +134,8 @@ void ToolTest::AddSection(const std::vector<geometry::Contour>& contours) {
         session.graphics = drawing->Graphics();
         session.view = view;
     }
-    const auto last = static_cast<std::int32_t>(contours.size()) - 1;
-    korvane::platform::MadeGraphic fill = MakeSectionFill(session, contours, last);
-    vantric::AddSection(session, contours, last, 0, fill);
+    korvane::platform::MadeGraphic fill = MakeSectionFill(session, contours);
+    vantric::AddSection(session, contours, 0, fill);
 }
 
 korvane::GraphicPtr ToolTest::AddBeam() {

@@ -62,8 +62,25 @@ TEST_F(Circles, CircularArcHasCentreStartAndEndVertices) {
     EXPECT_NEAR(v[2].x, 1, 1e-15);
     EXPECT_NEAR(v[2].y, 3, 1e-15);
     EXPECT_THAT(arc->CircleDefinition(), ElementsAre(1, 1, 0, 3, 1, 0, 1, 0, kPi / 2));
+}
 
-    EXPECT_EQ(G(AddArc(*drawing, CircularArc({0, 0}, 1, 0, 2 * kPi)))->Closed(), kTrue);
+TEST_F(Circles, FullTurnArcIsClosedWithBothEndsOnItsStart) {
+    // Started at 90 degrees, typed with the rounded turn readers use.
+    const GraphicPtr arc =
+        G(AddArc(*drawing, CircularArc({1, 1}, 2, kPi / 2, kPi / 2 + 6.28318530718)));
+    EXPECT_EQ(arc->Closed(), kTrue);
+    const std::vector<VertexSeen> v = Vertices(arc);
+    ASSERT_EQ(v.size(), 3u);
+    EXPECT_EQ(v[0].x, 1);
+    EXPECT_EQ(v[0].y, 1);
+    for (const VertexSeen& end : {v[1], v[2]}) {
+        EXPECT_NEAR(end.x, 1, 1e-11);
+        EXPECT_NEAR(end.y, 3, 1e-11);
+    }
+    // Moving the arc keeps its ends.
+    arc->Move(5, 0, 0);
+    EXPECT_EQ(Vertices(arc).size(), 3u);
+    EXPECT_NEAR(Vertices(arc)[1].x, 6, 1e-11);
 }
 
 // An arc as the section tool's arc converter turns it into a polygon from

@@ -176,13 +176,14 @@ void ApplyToRecord(GraphicRecord& record, const AffineMap& map) {
     if (record.circle) {
         record.circle = MapCircle(*record.circle, map);
         // A mirror swaps an arc's ends: take them from the mapped figure.
-        record.vertices = CircleVertices(*record.circle);
+        record.vertices = CircleVertices(record);
     }
 }
 
-std::vector<VertexRecord> CircleVertices(const CircleGeometry& circle) {
+std::vector<VertexRecord> CircleVertices(const GraphicRecord& record) {
+    const CircleGeometry& circle = *record.circle;
     std::vector<VertexRecord> vertices{{circle.centre.x, circle.centre.y, circle.centre.z, true}};
-    if (circle.end - circle.start >= kTwoPi) return vertices;
+    if (record.typeName != "ARC" && circle.end - circle.start >= kTwoPi) return vertices;
     const double ax = circle.axisPoint.x - circle.centre.x;
     const double ay = circle.axisPoint.y - circle.centre.y;
     for (const double t : {circle.start, circle.end}) {

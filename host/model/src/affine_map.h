@@ -34,8 +34,10 @@ void ApplyToRecord(GraphicRecord& record, const AffineMap& map);
 // negates them so that the arc still runs counter-clockwise).
 CircleGeometry MapCircle(const CircleGeometry& circle, const AffineMap& map);
 
-// The vertices a circle or arc shows: its centre, and for an arc (a sweep
-// short of a full turn) its start and end points.
-std::vector<VertexRecord> CircleVertices(const CircleGeometry& circle);
+// The vertices a circle or arc record shows: its centre, and for an arc its
+// start and end points. An "ARC" is an arc whatever its sweep, so a
+// full-turn arc shows its ends too, on the same point; a figure of another
+// type is an arc when its sweep falls short of a full turn.
+std::vector<VertexRecord> CircleVertices(const GraphicRecord& record);
 
 }  // namespace korvane::host

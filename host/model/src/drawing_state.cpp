@@ -155,7 +155,7 @@ void DrawingState::SetCircle(GraphicId id, const CircleGeometry& circle) {
                   "a circle");
     GraphicRecord& record = Require(id);
     record.circle = circle;
-    record.vertices = CircleVertices(circle);
+    record.vertices = CircleVertices(record);
     Changed(id, GraphicChange::Geometry);
 }
 

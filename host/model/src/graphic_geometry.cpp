@@ -74,7 +74,7 @@ void DrawingState::WriteVertex(GraphicId id, std::int32_t index, const VertexRec
             record.circle = MapCircle(
                 *record.circle,
                 AffineMap::Translation(vertex.x - old.x, vertex.y - old.y, vertex.z - old.z));
-            record.vertices = CircleVertices(*record.circle);
+            record.vertices = CircleVertices(record);
         }
     }
     Changed(id, GraphicChange::Geometry);

@@ -7,7 +7,6 @@
 #include <limits>
 #include <optional>
 
-#include "contour_shape.h"
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/point.h"
 #include "vantric/geometry/tolerance.h"
@@ -17,16 +16,12 @@ namespace {
 
 constexpr double PolygonVerticesPerTurn = 61;
 
-bool Coincide(Point p, Point q) {
-    return std::abs(p.x - q.x) < Epsilon && std::abs(p.y - q.y) < Epsilon;
-}
-
 bool IsCircleContour(const Contour& contour) {
-    return contour.SourceType == "CIRCLE" && contour.Radius > 0;
+    return contour.circle && contour.circle->radius > 0;
 }
 
 bool IsClosedCircle(const Contour& contour) {
-    return IsCircleContour(contour) && contour.Closed != 0;
+    return IsCircleContour(contour) && IsClosed(contour);
 }
 
 double SegmentDistance(Point a, Point b, Point q) {
@@ -41,53 +36,44 @@ double SegmentDistance(Point a, Point b, Point q) {
 }
 
 bool HasVertexAt(const Contour& contour, Point p) {
-    const std::size_t n = ReadableVertexCount(contour);
-    for (std::size_t i = 0; i < n; ++i) {
-        if (Coincide({contour.X[i], contour.Y[i]}, p)) return true;
-    }
-    return false;
+    return std::any_of(contour.points.begin(), contour.points.end(),
+                       [p](Point v) { return Coincide(v, p); });
 }
 
 void InsertVertex(Contour& contour, std::size_t before, Point p) {
-    const auto at = static_cast<std::ptrdiff_t>(before);
-    contour.X.insert(contour.X.begin() + at, p.x);
-    contour.Y.insert(contour.Y.begin() + at, p.y);
-    contour.PointCount = static_cast<std::int32_t>(contour.X.size());
+    contour.points.insert(contour.points.begin() + static_cast<std::ptrdiff_t>(before), p);
 }
 
 // Puts p into the circle's polygon on its nearest chord, when that chord is
 // near enough.
 void AddContact(Contour& circle, Point p) {
     if (HasVertexAt(circle, p)) return;
-    const std::size_t n = ReadableVertexCount(circle);
+    const std::vector<Point>& points = circle.points;
     std::optional<std::size_t> nearest;
     double nearestDistance = std::numeric_limits<double>::infinity();
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double d =
-            SegmentDistance({circle.X[i], circle.Y[i]}, {circle.X[i + 1], circle.Y[i + 1]}, p);
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const double d = SegmentDistance(points[i], points[i + 1], p);
         if (d < nearestDistance) {
             nearestDistance = d;
             nearest = i;
         }
     }
-    if (!nearest || nearestDistance > 2 * CircleContactTolerance(circle.Radius)) return;
+    if (!nearest || nearestDistance > 2 * CircleContactTolerance(circle.circle->radius)) return;
     InsertVertex(circle, *nearest + 1, p);
 }
 
 void AddContactsFrom(Contour& circle, Contour& other) {
-    const Point centre{circle.CenterX, circle.CenterY};
-    const double r = circle.Radius;
-    std::size_t n = ReadableVertexCount(other);
-    for (std::size_t i = 0; i < n; ++i) {
-        const Point v{other.X[i], other.Y[i]};
+    const Point centre = circle.circle->centre;
+    const double r = circle.circle->radius;
+    for (const Point& v : other.points) {
         if (std::abs(std::hypot(v.x - centre.x, v.y - centre.y) - r) < Epsilon) {
             AddContact(circle, v);
         }
     }
     const double tolerance = CircleContactTolerance(r);
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const Point a{other.X[i], other.Y[i]};
-        const Point b{other.X[i + 1], other.Y[i + 1]};
+    for (std::size_t i = 0; i + 1 < other.points.size(); ++i) {
+        const Point a = other.points[i];
+        const Point b = other.points[i + 1];
         const double dx = b.x - a.x;
         const double dy = b.y - a.y;
         const double lengthSquared = dx * dx + dy * dy;
@@ -100,11 +86,10 @@ void AddContactsFrom(Contour& circle, Contour& other) {
         const Point touch{centre.x + (foot.x - centre.x) * r / footDistance,
                           centre.y + (foot.y - centre.y) * r / footDistance};
         if (Coincide(touch, a) || Coincide(touch, b)) continue;
-        const std::int32_t before = circle.PointCount;
+        const std::size_t before = circle.points.size();
         AddContact(circle, touch);
-        if (circle.PointCount != before) {
+        if (circle.points.size() != before) {
             InsertVertex(other, i + 1, touch);
-            ++n;
             ++i;
         }
     }
@@ -123,9 +108,6 @@ void PrepareCircleContours(std::vector<Contour>& contours) {
             if (o == c || IsClosedCircle(contours[o])) continue;
             AddContactsFrom(contours[c], contours[o]);
         }
-    }
-    for (Contour& contour : contours) {
-        UpdateDerivedFields(contour);
     }
 }
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
-#include "contour_shape.h"
 #include "vantric/geometry/tolerance.h"
 
 namespace vantric::geometry {
@@ -19,13 +19,11 @@ int Sign(double value) {
 }  // namespace
 
 double LeftmostCrossing(const Contour& contour, double x, double y) {
-    const std::size_t n = ReadableVertexCount(contour);
+    const std::vector<Point>& points = contour.points;
     double leftmost = x;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double x1 = contour.X[i];
-        const double y1 = contour.Y[i];
-        const double x2 = contour.X[i + 1];
-        const double y2 = contour.Y[i + 1];
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto [x1, y1] = points[i];
+        const auto [x2, y2] = points[i + 1];
         if (std::abs(y1 - y2) < Epsilon || Sign(y1 - y) == Sign(y2 - y)) {
             continue;
         }
@@ -41,14 +39,13 @@ double LeftmostCrossing(const Contour& contour, double x, double y) {
 }
 
 bool IsProperLoop(const Contour& contour) {
-    const std::size_t n = ReadableVertexCount(contour);
+    const std::vector<Point>& points = contour.points;
+    const std::size_t n = points.size();
     if (n <= 3) {
         return false;
     }
     for (std::size_t i = 1; i <= (n - 1) / 2; ++i) {
-        const std::size_t j = n - 1 - i;
-        if (std::abs(contour.X[i] - contour.X[j]) >= Epsilon ||
-            std::abs(contour.Y[i] - contour.Y[j]) >= Epsilon) {
+        if (!Coincide(points[i], points[n - 1 - i])) {
             return true;
         }
     }

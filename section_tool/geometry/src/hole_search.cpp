@@ -5,8 +5,8 @@
 #include <optional>
 #include <string>
 
-#include "contour_shape.h"
 #include "vantric/geometry/contour_predicates.h"
+#include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/hole_loop_tracer.h"
 #include "vantric/geometry/remove_spikes.h"
 #include "vantric/geometry/tolerance.h"
@@ -18,46 +18,46 @@ namespace {
 constexpr double StartOffset = 0.001;
 
 bool IsVerticalSegment(const Contour& contour) {
-    return contour.PointCount == 2 && std::abs(contour.X[0] - contour.X[1]) < Epsilon;
+    return contour.points.size() == 2 &&
+           std::abs(contour.points[0].x - contour.points[1].x) < Epsilon;
 }
-
-constexpr std::int16_t kUsed = -1;
 
 }  // namespace
 
-bool IsHoleCandidate(const Contour& contour, std::span<const Contour> found, std::int32_t lastIndex,
+bool IsHoleCandidate(const Contour& contour, std::span<const Contour> found,
                      std::int32_t outerIndex) {
-    const std::size_t n = ReadableVertexCount(contour);
-    if (n == 0) return false;
+    if (contour.points.empty()) return false;
     const Contour& outer = found[static_cast<std::size_t>(outerIndex)];
-    for (std::size_t i = 0; i < n; ++i) {
-        const double x = contour.X[i];
-        const double y = contour.Y[i];
-        if (PointStrictlyInContour(outer, x, y) != 1) return false;
-        for (std::int32_t k = 0; k <= lastIndex; ++k) {
-            if (k == outerIndex) continue;
-            if (PointInContour(found[static_cast<std::size_t>(k)], x, y) == 1) return false;
+    for (const Point& p : contour.points) {
+        if (PointStrictlyInContour(outer, p.x, p.y) != 1) return false;
+        for (std::size_t k = 0; k < found.size(); ++k) {
+            if (k == static_cast<std::size_t>(outerIndex)) continue;
+            if (PointInContour(found[k], p.x, p.y) == 1) return false;
         }
     }
     return true;
 }
 
 HoleSearchEnd SearchHoles(std::vector<Contour>& area, std::int32_t outerIndex,
-                          std::vector<Contour>& candidates, const WalkOptions& options) {
+                          std::span<const Contour> candidates, const WalkOptions& options) {
     if (outerIndex < 0 || static_cast<std::size_t>(outerIndex) >= area.size()) {
         throw GeometryError("hole search around contour " + std::to_string(outerIndex) +
                             " of a list of " + std::to_string(area.size()));
     }
+    // A candidate is used once a traced hole holds it, or once it was chosen.
+    std::vector<bool> used(candidates.size(), false);
+    std::vector<std::optional<Box>> boxes;
+    boxes.reserve(candidates.size());
+    for (const Contour& candidate : candidates) boxes.push_back(Bounds(candidate));
+    const std::optional<Box> outerBox = Bounds(area[static_cast<std::size_t>(outerIndex)]);
+    if (!outerBox) throw GeometryError("the outer contour of the hole search has no vertices");
+    const double outerMaxX = outerBox->maxX;
     for (;;) {
-        const double outerMaxX = area[static_cast<std::size_t>(outerIndex)].MaxX;
         std::optional<std::size_t> best;
         double bestDifference = 0;
         for (std::size_t i = 0; i < candidates.size(); ++i) {
-            const Contour& candidate = candidates[i];
-            if (candidate.Used != 0 || candidate.PointCount == 0 || IsVerticalSegment(candidate)) {
-                continue;
-            }
-            const double difference = outerMaxX - candidate.MaxX;
+            if (used[i] || !boxes[i] || IsVerticalSegment(candidates[i])) continue;
+            const double difference = outerMaxX - boxes[i]->maxX;
             if (!best || difference < bestDifference) {
                 best = i;
                 bestDifference = difference;
@@ -65,16 +65,16 @@ HoleSearchEnd SearchHoles(std::vector<Contour>& area, std::int32_t outerIndex,
         }
         if (!best) return HoleSearchEnd::Done;
 
-        Contour& chosen = candidates[*best];
+        const Box& chosen = *boxes[*best];
         Contour hole;
-        const bool traced = TraceHoleLoop(candidates, chosen.MaxX + StartOffset,
-                                          (chosen.MaxY + chosen.MinY) / 2, hole, options);
-        chosen.Used = kUsed;
+        const bool traced = TraceHoleLoop(candidates, chosen.maxX + StartOffset,
+                                          (chosen.maxY + chosen.minY) / 2, hole, options);
+        used[*best] = true;
         if (!traced) continue;
-        for (Contour& candidate : candidates) {
-            if (candidate.Used == 0 && candidate.PointCount > 0 &&
-                PointInContour(hole, candidate.X[0], candidate.Y[0]) == 1) {
-                candidate.Used = kUsed;
+        for (std::size_t i = 0; i < candidates.size(); ++i) {
+            if (!used[i] && !candidates[i].points.empty() &&
+                PointInContour(hole, candidates[i].points[0].x, candidates[i].points[0].y) == 1) {
+                used[i] = true;
             }
         }
         if (!IsProperLoop(hole) || !EnclosesArea(hole)) continue;

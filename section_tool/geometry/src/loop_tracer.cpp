@@ -5,7 +5,7 @@
 #include <cstddef>
 #include <vector>
 
-#include "contour_shape.h"
+#include "level_crossing.h"
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/line_intersection.h"
@@ -22,38 +22,15 @@ constexpr double BackTrackingBand = 0.01;
 // the point-on-segment tests.
 constexpr double OnLineTolerance = 10 * Epsilon;
 
-int Side(double offset) {
-    return offset > 0 ? 1 : (offset < 0 ? -1 : 0);
-}
-
-bool Coincide(Point p, Point q) {
-    return std::abs(p.x - q.x) < Epsilon && std::abs(p.y - q.y) < Epsilon;
-}
-
 double Distance(Point p, Point q) {
     return std::hypot(q.x - p.x, q.y - p.y);
-}
-
-struct Box {
-    double minX;
-    double minY;
-    double maxX;
-    double maxY;
-    bool Overlaps(const Box& other) const {
-        return minX <= other.maxX && other.minX <= maxX && minY <= other.maxY && other.minY <= maxY;
-    }
-};
-
-Box SegmentBox(Point a, Point b, double margin) {
-    return {std::min(a.x, b.x) - margin, std::min(a.y, b.y) - margin, std::max(a.x, b.x) + margin,
-            std::max(a.y, b.y) + margin};
 }
 
 // Travelling along edge `edge` of contour `contour` towards vertex edge + 1
 // (forward) or vertex edge (backward).
 struct Travel {
-    std::int32_t contour = 0;
-    std::int32_t edge = 0;
+    std::size_t contour = 0;
+    std::size_t edge = 0;
     bool forward = true;
 };
 
@@ -62,25 +39,11 @@ class FaceWalker {
     FaceWalker(std::span<const Contour> contours, const WalkOptions& options)
         : contours_(contours), options_(options) {
         boxes_.reserve(contours.size());
-        for (const Contour& contour : contours) {
-            const std::size_t n = ReadableVertexCount(contour);
-            Box box{0, 0, 0, 0};
-            if (n > 0) {
-                box = {contour.X[0], contour.Y[0], contour.X[0], contour.Y[0]};
-                for (std::size_t i = 1; i < n; ++i) {
-                    box.minX = std::min(box.minX, contour.X[i]);
-                    box.maxX = std::max(box.maxX, contour.X[i]);
-                    box.minY = std::min(box.minY, contour.Y[i]);
-                    box.maxY = std::max(box.maxY, contour.Y[i]);
-                }
-            }
-            boxes_.push_back(box);
-        }
+        for (const Contour& contour : contours) boxes_.push_back(Bounds(contour));
     }
 
     WalkResult Walk(const LeftwardHit& hit) {
-        std::vector<double> xs{hit.point.x};
-        std::vector<double> ys{hit.point.y};
+        std::vector<Point> loop{hit.point};
         Point here = hit.point;
         Point heading{-1, 0};
         std::optional<Travel> travel = ChooseBranch(here, heading, false, result_);
@@ -94,20 +57,17 @@ class FaceWalker {
                 heading = {next.x - here.x, next.y - here.y};
             }
             here = next;
-            xs.push_back(here.x);
-            ys.push_back(here.y);
-            const auto count = static_cast<std::int32_t>(xs.size());
+            loop.push_back(here);
+            const std::size_t count = loop.size();
             if (Coincide(here, hit.point) && count > 1) {
-                xs.back() = xs.front();
-                ys.back() = ys.front();
+                loop.back() = loop.front();
                 WalkResult closed;
                 closed.end = WalkEnd::Closed;
-                closed.loop = MakeContour(std::move(xs), std::move(ys));
+                closed.loop.points = std::move(loop);
                 return closed;
             }
             if (count >= LoopGiveUpCount) return Ended(WalkEnd::TooLong);
-            if (count > LoopCheckpointIndex + 1 &&
-                Coincide(here, {xs[LoopCheckpointIndex], ys[LoopCheckpointIndex]})) {
+            if (count > LoopCheckpointIndex + 1 && Coincide(here, loop[LoopCheckpointIndex])) {
                 return Ended(WalkEnd::Circling);
             }
             if (options_.timeUp && options_.timeUp()) return Ended(WalkEnd::TimeUp);
@@ -124,9 +84,8 @@ class FaceWalker {
     }
     WalkResult Ended() { return Ended(result_); }
 
-    Point Vertex(std::int32_t contour, std::int32_t index) const {
-        const Contour& c = contours_[static_cast<std::size_t>(contour)];
-        return {c.X[static_cast<std::size_t>(index)], c.Y[static_cast<std::size_t>(index)]};
+    Point Vertex(std::size_t contour, std::size_t index) const {
+        return contours_[contour].points[index];
     }
 
     Point Target(const Travel& travel) const {
@@ -142,10 +101,10 @@ class FaceWalker {
         if (length < Epsilon) return target;
         const double ux = (target.x - here.x) / length;
         const double uy = (target.y - here.y) / length;
-        const Box way = SegmentBox(here, target, OnLineTolerance);
+        const Box way = SegmentBounds(here, target).Grown(OnLineTolerance);
         double best = length;
         Point stop = target;
-        std::int32_t crossings = 0;
+        std::size_t crossings = 0;
         const auto consider = [&](Point q, double along) {
             if (along < Epsilon) return true;  // where the walk stands now
             if (options_.limitCrossings && ++crossings > CrossingTableSize) {
@@ -163,14 +122,13 @@ class FaceWalker {
             stop = first;
         }
         for (std::size_t k = 0; k < contours_.size(); ++k) {
-            if (!boxes_[k].Overlaps(way)) continue;
-            const Contour& contour = contours_[k];
-            const auto n = static_cast<std::int32_t>(contour.PointCount);
-            for (std::int32_t j = 0; j + 1 < n; ++j) {
-                if (static_cast<std::int32_t>(k) == travel.contour && j == travel.edge) continue;
-                const Point a = Vertex(static_cast<std::int32_t>(k), j);
-                const Point b = Vertex(static_cast<std::int32_t>(k), j + 1);
-                if (!SegmentBox(a, b, 0).Overlaps(way)) continue;
+            if (!boxes_[k] || !boxes_[k]->Overlaps(way)) continue;
+            const std::vector<Point>& points = contours_[k].points;
+            for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+                if (k == travel.contour && j == travel.edge) continue;
+                const Point a = points[j];
+                const Point b = points[j + 1];
+                if (!SegmentBounds(a, b).Overlaps(way)) continue;
                 const double s1 = (a.y - here.y) * ux - (a.x - here.x) * uy;
                 const double s2 = (b.y - here.y) * ux - (b.x - here.x) * uy;
                 const double t1 = (a.x - here.x) * ux + (a.y - here.y) * uy;
@@ -202,14 +160,13 @@ class FaceWalker {
     // `heading`, each contour through `here` offering its better direction.
     std::optional<Travel> ChooseBranch(Point here, Point heading, bool skipBackTracking,
                                        WalkEnd& failure) {
-        const Box spot = SegmentBox(here, here, OnLineTolerance);
-        std::int32_t entries = 0;
+        const Box spot = SegmentBounds(here, here).Grown(OnLineTolerance);
+        std::size_t entries = 0;
         double smallest = TwoPi;
         std::optional<Travel> chosen;
-        for (std::size_t k = 0; k < contours_.size(); ++k) {
-            if (!boxes_[k].Overlaps(spot)) continue;
-            const auto contour = static_cast<std::int32_t>(k);
-            const auto n = static_cast<std::int32_t>(contours_[k].PointCount);
+        for (std::size_t contour = 0; contour < contours_.size(); ++contour) {
+            if (!boxes_[contour] || !boxes_[contour]->Overlaps(spot)) continue;
+            const std::vector<Point>& points = contours_[contour].points;
             double contourBest = TwoPi;
             std::optional<Travel> contourChoice;
             bool passes = false;
@@ -226,10 +183,10 @@ class FaceWalker {
                     contourChoice = travel;
                 }
             };
-            for (std::int32_t j = 0; j + 1 < n; ++j) {
-                const Point a = Vertex(contour, j);
-                const Point b = Vertex(contour, j + 1);
-                if (!SegmentBox(a, b, OnLineTolerance).Overlaps(spot)) continue;
+            for (std::size_t j = 0; j + 1 < points.size(); ++j) {
+                const Point a = points[j];
+                const Point b = points[j + 1];
+                if (!SegmentBounds(a, b).Grown(OnLineTolerance).Overlaps(spot)) continue;
                 const bool atA = Coincide(here, a);
                 const bool atB = Coincide(here, b);
                 if (atA) offer({contour, j, true});
@@ -255,7 +212,7 @@ class FaceWalker {
 
     std::span<const Contour> contours_;
     const WalkOptions& options_;
-    std::vector<Box> boxes_;
+    std::vector<std::optional<Box>> boxes_;
     WalkEnd result_ = WalkEnd::DeadEnd;
 };
 
@@ -264,22 +221,24 @@ class FaceWalker {
 std::optional<LeftwardHit> FindLeftwardHit(std::span<const Contour> contours, Point start) {
     std::optional<LeftwardHit> best;
     for (std::size_t k = 0; k < contours.size(); ++k) {
-        const Contour& contour = contours[k];
-        const std::size_t n = ReadableVertexCount(contour);
-        for (std::size_t i = 0; i + 1 < n; ++i) {
-            const Point a{contour.X[i], contour.Y[i]};
-            const Point b{contour.X[i + 1], contour.Y[i + 1]};
-            if (std::min(a.x, b.x) >= start.x) continue;
-            if (Side(a.y - start.y) == Side(b.y - start.y)) continue;
-            const Point crossing{a.x + (b.x - a.x) * (start.y - a.y) / (b.y - a.y), start.y};
-            if (!std::isfinite(crossing.x)) {
+        const std::vector<Point>& points = contours[k].points;
+        for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+            const Point a = points[i];
+            const Point b = points[i + 1];
+            if (std::min(a.x, b.x) >= start.x || !CrossesLevel(a, b, start.y)) continue;
+            const double x = LevelCrossingX(a, b, start.y);
+            if (!std::isfinite(x)) {
                 throw GeometryError("the crossing of an edge with the leftward ray overflows");
             }
-            if (crossing.x >= start.x || !PointOnSegmentEndExclusive(a, b, crossing)) continue;
-            const double distance = start.x - crossing.x;
+            if (x >= start.x) continue;
+            // A crossing at a vertex starts the walk on the vertex itself, so
+            // that the loop is made of the drawn vertices alone.
+            Point hit{x, start.y};
+            if (Coincide(hit, a)) hit = a;
+            if (Coincide(hit, b)) hit = b;
+            const double distance = start.x - x;
             if (!best || distance < best->distance) {
-                best = LeftwardHit{static_cast<std::int32_t>(k), static_cast<std::int32_t>(i),
-                                   crossing, distance};
+                best = LeftwardHit{k, i, hit, distance};
             }
         }
     }

@@ -1,7 +1,7 @@
 #include <cmath>
 #include <cstddef>
+#include <vector>
 
-#include "contour_shape.h"
 #include "vantric/geometry/contour_predicates.h"
 #include "vantric/geometry/point_on_segment.h"
 #include "vantric/geometry/tolerance.h"
@@ -20,19 +20,16 @@ int Sign(double value) {
 // Counts the ray's crossings with the contour; `onContour` is the result for a
 // point that lies on the contour.
 int RayTest(const Contour& contour, double x, double y, int onContour) {
-    const std::size_t n = ReadableVertexCount(contour);
+    const std::vector<Point>& points = contour.points;
     const Point q{x, y};
     int crossings = 0;
-    for (std::size_t i = 0; i + 1 < n; ++i) {
-        const double x1 = contour.X[i];
-        const double y1 = contour.Y[i];
-        const double x2 = contour.X[i + 1];
-        const double y2 = contour.Y[i + 1];
-        if (std::abs(x1 - x2) < Epsilon && std::abs(y1 - y2) < Epsilon) {
+    for (std::size_t i = 0; i + 1 < points.size(); ++i) {
+        const auto [x1, y1] = points[i];
+        const auto [x2, y2] = points[i + 1];
+        if (Coincide(points[i], points[i + 1])) {
             continue;
         }
-        if ((std::abs(x - x1) < Epsilon && std::abs(y - y1) < Epsilon) ||
-            (std::abs(x - x2) < Epsilon && std::abs(y - y2) < Epsilon)) {
+        if (Coincide(q, points[i]) || Coincide(q, points[i + 1])) {
             return onContour;
         }
         // A horizontal edge never crosses the ray's line transversally; a point

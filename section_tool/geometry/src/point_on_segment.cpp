@@ -7,10 +7,6 @@
 namespace vantric::geometry {
 namespace {
 
-bool Coincide(Point p, Point q) {
-    return std::abs(p.x - q.x) < Epsilon && std::abs(p.y - q.y) < Epsilon;
-}
-
 bool OnSegment(Point a, Point b, Point q, bool includeStart) {
     if (Coincide(q, a)) {
         return includeStart;

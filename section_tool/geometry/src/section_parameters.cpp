@@ -6,7 +6,6 @@
 #include <string>
 
 #include "checked_arithmetic.h"
-#include "contour_shape.h"
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/tolerance.h"
@@ -32,10 +31,9 @@ struct ExtremeFibres {
 ExtremeFibres FindExtremeFibres(std::span<const ContourEntry> entries, double xc, double yc) {
     ExtremeFibres fibres;
     for (const ContourEntry& entry : entries) {
-        const std::size_t n = ReadableVertexCount(*entry.contour);
-        for (std::size_t i = 0; i < n; ++i) {
-            fibres.ymax = std::max(fibres.ymax, std::abs(entry.contour->Y[i] - yc));
-            fibres.xmax = std::max(fibres.xmax, std::abs(entry.contour->X[i] - xc));
+        for (const Point& p : entry.contour->points) {
+            fibres.ymax = std::max(fibres.ymax, std::abs(p.y - yc));
+            fibres.xmax = std::max(fibres.xmax, std::abs(p.x - xc));
         }
     }
     return fibres;
@@ -47,10 +45,8 @@ double FarthestFromAxis(std::span<const ContourEntry> entries, double x1, double
                         double c) {
     double farthest = 0;
     for (const ContourEntry& entry : entries) {
-        const std::size_t n = ReadableVertexCount(*entry.contour);
-        for (std::size_t i = 0; i < n; ++i) {
-            const double distance = (entry.contour->Y[i] - y1) * c - (entry.contour->X[i] - x1) * s;
-            farthest = std::max(farthest, std::abs(distance));
+        for (const Point& p : entry.contour->points) {
+            farthest = std::max(farthest, std::abs((p.y - y1) * c - (p.x - x1) * s));
         }
     }
     return farthest;
@@ -69,6 +65,21 @@ double PrincipalAngle(double jxc, double jyc, double jxyc) {
     return jxyc > 0 ? -Pi / 4 : Pi / 4;
 }
 
+// The integrals about another origin, by the parallel-axis theorem.
+ContourIntegrals MovedTo(const ContourIntegrals& c, Point origin) {
+    if (c.origin == origin) return c;
+    const double dx = c.origin.x - origin.x;
+    const double dy = c.origin.y - origin.y;
+    ContourIntegrals moved = c;
+    moved.Xc = c.Xc + dx;
+    moved.Yc = c.Yc + dy;
+    moved.Ixx = c.Ixx + dy * (2 * c.Area * c.Yc + c.Area * dy);
+    moved.Iyy = c.Iyy + dx * (2 * c.Area * c.Xc + c.Area * dx);
+    moved.Ixy = c.Ixy + dx * c.Area * c.Yc + dy * c.Area * c.Xc + c.Area * dx * dy;
+    moved.origin = origin;
+    return moved;
+}
+
 }  // namespace
 
 SectionParameters CombineContours(std::span<const ContourEntry> entries, const UserAxis& axis) {
@@ -77,6 +88,10 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
             throw GeometryError("contour entry " + std::to_string(k) + " has no contour");
         }
     }
+    // Everything is summed about the first entry's origin, which lies near
+    // the figure: the centroidal moments then come from sums of the figure's
+    // own size, not from small differences of huge numbers.
+    const Point origin = entries.empty() ? Point{} : entries.front().integrals.origin;
     double area = 0;
     double outerArea = 0;
     double momentX = 0;  // sum of Area * Xc
@@ -85,7 +100,7 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
     double iyy = 0;
     double ixy = 0;
     for (const ContourEntry& entry : entries) {
-        const ContourIntegrals& c = entry.integrals;
+        const ContourIntegrals c = MovedTo(entry.integrals, origin);
         if (entry.outer) {
             area += c.Area;
             outerArea += c.Area;
@@ -111,17 +126,28 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
     SectionParameters p;
     p.Area = area;
     p.OuterArea = outerArea;
-    p.xc = CheckedDivide(momentX, area, "the centroid");
-    p.yc = CheckedDivide(momentY, area, "the centroid");
-    if (std::abs(p.xc) < CentroidCutoff) {
+    const double xl = CheckedDivide(momentX, area, "the centroid");  // about the origin
+    const double yl = CheckedDivide(momentY, area, "the centroid");
+    p.xc = origin.x + xl;
+    p.yc = origin.y + yl;
+    p.Jxc = ixx - yl * (area * yl);
+    p.Jyc = iyy - xl * (area * xl);
+    p.Jxyc = ixy - area * xl * yl;
+    // A centroid coordinate shown as 0 lies that far off the true one; the
+    // moments are taken about the point shown.
+    const double ex = p.xc;
+    const double ey = p.yc;
+    const bool xCut = std::abs(p.xc) < CentroidCutoff;
+    const bool yCut = std::abs(p.yc) < CentroidCutoff;
+    if (xCut) {
         p.xc = 0;
+        p.Jyc += ex * (area * ex);
     }
-    if (std::abs(p.yc) < CentroidCutoff) {
+    if (yCut) {
         p.yc = 0;
+        p.Jxc += ey * (area * ey);
     }
-    p.Jxc = ixx - p.yc * (area * p.yc);
-    p.Jyc = iyy - p.xc * (area * p.xc);
-    p.Jxyc = ixy - area * p.xc * p.yc;
+    if (xCut && yCut) p.Jxyc += area * ex * ey;
     RequireFinite(p.Jxc, "Jxc");
     RequireFinite(p.Jyc, "Jyc");
     RequireFinite(p.Jxyc, "Jxyc");
@@ -176,24 +202,23 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
     return p;
 }
 
-IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t lastIndex,
-                                   std::int32_t outerIndex, const UserAxis& axis) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size()) {
-        throw GeometryError("last contour index " + std::to_string(lastIndex) +
+IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t outerIndex,
+                                   const UserAxis& axis) {
+    if (outerIndex < 0 || static_cast<std::size_t>(outerIndex) >= contours.size()) {
+        throw GeometryError("outer contour index " + std::to_string(outerIndex) +
                             " lies outside a list of " + std::to_string(contours.size()) +
                             " contours");
     }
-    if (outerIndex < 0 || outerIndex > lastIndex) {
-        throw GeometryError("outer contour index " + std::to_string(outerIndex) +
-                            " lies outside contours 0 to " + std::to_string(lastIndex));
-    }
-    const auto count = static_cast<std::size_t>(lastIndex) + 1;
+    // The local origin of every contour of the figure: the outer contour's
+    // first vertex.
+    const std::vector<Point>& outer = contours[static_cast<std::size_t>(outerIndex)].points;
+    const Point origin = outer.empty() ? Point{} : outer.front();
     IntegratedSection section;
-    section.integrals.reserve(count);
+    section.integrals.reserve(contours.size());
     std::vector<ContourEntry> entries;
-    entries.reserve(count);
-    for (std::size_t i = 0; i < count; ++i) {
-        section.integrals.push_back(IntegrateContour(contours[i]));
+    entries.reserve(contours.size());
+    for (std::size_t i = 0; i < contours.size(); ++i) {
+        section.integrals.push_back(IntegrateContour(contours[i], origin));
         entries.push_back(
             {&contours[i], section.integrals.back(), i == static_cast<std::size_t>(outerIndex)});
     }
@@ -202,9 +227,8 @@ IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32
 }
 
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis) {
-    return IntegrateSection(contours, lastIndex, outerIndex, axis).parameters;
+                                           std::int32_t outerIndex, const UserAxis& axis) {
+    return IntegrateSection(contours, outerIndex, axis).parameters;
 }
 
 }  // namespace vantric::geometry

@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "checked_arithmetic.h"
-#include "contour_shape.h"
 #include "strip_levels.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/tolerance.h"
@@ -159,11 +158,14 @@ PassSums IntegratePass(std::span<const double> u, std::span<const double> v, dou
 
 }  // namespace
 
-ContourIntegrals IntegrateContour(const Contour& contour) {
-    const std::size_t n = ReadableVertexCount(contour);
-    const std::span<const double> x(contour.X.data(), n);
-    const std::span<const double> y(contour.Y.data(), n);
+ContourIntegrals IntegrateContour(const Contour& contour, Point origin) {
+    const std::size_t n = contour.points.size();
+    // The passes read one coordinate as levels and the other as crossings.
+    std::vector<double> x(n);
+    std::vector<double> y(n);
     for (std::size_t i = 0; i < n; ++i) {
+        x[i] = contour.points[i].x - origin.x;
+        y[i] = contour.points[i].y - origin.y;
         if (!std::isfinite(x[i]) || !std::isfinite(y[i])) {
             throw GeometryError("vertex " + std::to_string(i) +
                                 " of the contour has a non-finite coordinate");
@@ -172,21 +174,12 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
     if (n < 2) {
         throw GeometryError("zero-area contour: it has fewer than 2 vertices");
     }
-    // The box starts from vertex 0, so a figure anywhere in the plane gets
-    // strips of its own extent.
-    double minX = x[0];
-    double maxX = x[0];
-    double minY = y[0];
-    double maxY = y[0];
-    for (std::size_t i = 1; i < n; ++i) {
-        minX = std::min(minX, x[i]);
-        maxX = std::max(maxX, x[i]);
-        minY = std::min(minY, y[i]);
-        maxY = std::max(maxY, y[i]);
-    }
+    // The strips span the contour's own extent.
+    const auto [minX, maxX] = std::minmax_element(x.begin(), x.end());
+    const auto [minY, maxY] = std::minmax_element(y.begin(), y.end());
 
-    const PassSums rows = IntegratePass<PassKind::Horizontal>(y, x, minY, maxY);
-    const PassSums columns = IntegratePass<PassKind::Vertical>(x, y, minX, maxX);
+    const PassSums rows = IntegratePass<PassKind::Horizontal>(y, x, *minY, *maxY);
+    const PassSums columns = IntegratePass<PassKind::Vertical>(x, y, *minX, *maxX);
 
     RequireFinite(rows.area, "the contour's area");
     RequireFinite(rows.firstMoment, "the contour's first moment about the x axis");
@@ -198,7 +191,7 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
     // largest coordinate; an area within that noise is no area at all (all
     // vertices on one slanted line, or a chain that runs out and back).
     const double roundingNoise =
-        std::ldexp(16 * std::max(std::abs(minX), std::abs(maxX)), -53) * rows.crossingSpan;
+        std::ldexp(16 * std::max(std::abs(*minX), std::abs(*maxX)), -53) * rows.crossingSpan;
     if (rows.area <= roundingNoise) {
         throw GeometryError("zero-area contour: its vertices enclose no area");
     }
@@ -209,6 +202,7 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
     integrals.Ixx = rows.secondMoment;
     integrals.Iyy = columns.secondMoment;
     integrals.Ixy = rows.product;
+    integrals.origin = origin;
     return integrals;
 }
 

@@ -71,15 +71,6 @@ TEST(PointInContour, FindsPointsOnInclinedEdgesAndInsideTriangles) {
     EXPECT_EQ(PointInContour(triangle, 16, 21), 0);
 }
 
-TEST(PointInContour, ReadsNothingBeyondPointCount) {
-    Contour square = figures::Rectangle(0, 0, 10, 10);
-    square.X.push_back(100);  // a stray vertex past the count is not an edge
-    square.Y.push_back(100);
-    EXPECT_EQ(PointInContour(square, 50, 50), 0);
-    square.PointCount = 7;
-    EXPECT_THROW((void)PointInContour(square, 5, 5), GeometryError);
-}
-
 TEST(LeftmostCrossing, TakesTheSmallestOfThePointAndTheCrossings) {
     const Contour l = figures::LShape();
     EXPECT_EQ(LeftmostCrossing(l, 30, 5), 0);
@@ -94,36 +85,33 @@ TEST(LeftmostCrossing, TakesTheSmallestOfThePointAndTheCrossings) {
 }
 
 TEST(LeftmostCrossing, OverflowGivesTheFailureValue) {
-    Contour huge;
-    huge.PointCount = 2;
-    huge.X = {-1.7e308, 1.7e308};
-    huge.Y = {0, 10};
+    const Contour huge{{{-1.7e308, 0}, {1.7e308, 10}}, {}};
     EXPECT_EQ(LeftmostCrossing(huge, 0, 5), 10000000);
 }
 
 TEST(IsProperLoop, RejectsChainsThatRunOutAndBack) {
     struct Case {
         std::string name;
-        std::vector<double> x;
-        std::vector<double> y;
+        std::vector<Point> points;
         bool proper;
     };
     const double nudge = 0.5 * Epsilon;
     const std::vector<Case> cases{
-        {"one edge out and back", {0, 5, 0}, {0, 5, 0}, false},
-        {"two edges out and back", {0, 5, 9, 5, 0}, {0, 5, 2, 5, 0}, false},
-        {"three edges out and back", {0, 5, 9, 12, 9, 5, 0}, {0, 5, 2, 8, 2, 5, 0}, false},
-        {"back within Epsilon", {0, 5, 9, 5 + nudge, 0}, {0, 5, 2, 5 - nudge, 0}, false},
-        {"single segment", {0, 5}, {0, 5}, false},
-        {"triangle", {0, 5, 9, 0}, {0, 5, 2, 0}, true},
-        {"square", {0, 1, 1, 0, 0}, {0, 0, 1, 1, 0}, true},
+        {"one edge out and back", {{0, 0}, {5, 5}, {0, 0}}, false},
+        {"two edges out and back", {{0, 0}, {5, 5}, {9, 2}, {5, 5}, {0, 0}}, false},
+        {"three edges out and back",
+         {{0, 0}, {5, 5}, {9, 2}, {12, 8}, {9, 2}, {5, 5}, {0, 0}},
+         false},
+        {"back within Epsilon", {{0, 0}, {5, 5}, {9, 2}, {5 + nudge, 5 - nudge}, {0, 0}}, false},
+        {"single segment", {{0, 0}, {5, 5}}, false},
+        {"triangle", {{0, 0}, {5, 5}, {9, 2}, {0, 0}}, true},
+        {"square", {{0, 0}, {1, 0}, {1, 1}, {0, 1}, {0, 0}}, true},
         {"back by a little more than Epsilon",
-         {0, 5, 9, 5 + 2 * Epsilon, 0},
-         {0, 5, 2, 5, 0},
+         {{0, 0}, {5, 5}, {9, 2}, {5 + 2 * Epsilon, 5}, {0, 0}},
          true},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(IsProperLoop(MakeContour(c.x, c.y)), c.proper) << c.name;
+        EXPECT_EQ(IsProperLoop(Contour{c.points, {}}), c.proper) << c.name;
     }
 }
 

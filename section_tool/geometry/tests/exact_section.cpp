@@ -27,11 +27,11 @@ struct PolygonIntegrals {
 
 PolygonIntegrals Green(const Contour& c, Real ox, Real oy) {
     PolygonIntegrals p;
-    for (std::int32_t i = 0; i + 1 < c.PointCount; ++i) {
-        const Real x0 = c.X[static_cast<std::size_t>(i)] - ox;
-        const Real y0 = c.Y[static_cast<std::size_t>(i)] - oy;
-        const Real x1 = c.X[static_cast<std::size_t>(i) + 1] - ox;
-        const Real y1 = c.Y[static_cast<std::size_t>(i) + 1] - oy;
+    for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+        const Real x0 = c.points[i].x - ox;
+        const Real y0 = c.points[i].y - oy;
+        const Real x1 = c.points[i + 1].x - ox;
+        const Real y1 = c.points[i + 1].y - oy;
         const Real cross = x0 * y1 - x1 * y0;
         p.area += cross / 2;
         p.qx += (x0 + x1) * cross / 6;
@@ -57,18 +57,15 @@ struct EdgeSums {
 };
 
 // A crossing interpolated on a slanted edge is off by at most u |c| + 5 u |dx|
-// (u = 2^-53): one rounding of the sum, five of the increment. The edge meets
-// the middle lines of the strips over its own height plus at most two strips.
-EdgeSums SumEdges(const Contour& c, double hx, double hy) {
+// (u = 2^-53), c its coordinate about the local origin: one rounding of the
+// sum, five of the increment. The edge meets the middle lines of the strips
+// over its own height plus at most two strips.
+EdgeSums SumEdges(const Contour& c, double hx, double hy, double mx, double my) {
     const double u = std::ldexp(1.0, -53);
-    const double mx = std::max(std::abs(c.MaxX), std::abs(c.MinX));
-    const double my = std::max(std::abs(c.MaxY), std::abs(c.MinY));
     EdgeSums e;
-    for (std::int32_t i = 0; i + 1 < c.PointCount; ++i) {
-        const double dx =
-            std::abs(c.X[static_cast<std::size_t>(i) + 1] - c.X[static_cast<std::size_t>(i)]);
-        const double dy =
-            std::abs(c.Y[static_cast<std::size_t>(i) + 1] - c.Y[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i + 1 < c.points.size(); ++i) {
+        const double dx = std::abs(c.points[i + 1].x - c.points[i].x);
+        const double dy = std::abs(c.points[i + 1].y - c.points[i].y);
         if (dy > 0) {
             e.sx += dx;
             e.qx += dx * dx / dy;
@@ -84,10 +81,12 @@ EdgeSums SumEdges(const Contour& c, double hx, double hy) {
     return e;
 }
 
-double MaxDistance(const std::vector<double>& values, std::int32_t n, double from) {
+// The largest distance of a vertex coordinate (x when `along` is &Point::x)
+// from `from`.
+double MaxDistance(const Contour& c, double Point::*along, double from) {
     double largest = 0;
-    for (std::int32_t i = 0; i < n; ++i) {
-        largest = std::max(largest, std::abs(values[static_cast<std::size_t>(i)] - from));
+    for (const Point& p : c.points) {
+        largest = std::max(largest, std::abs(p.*along - from));
     }
     return largest;
 }
@@ -116,8 +115,11 @@ ExpectedSection Expect(std::span<const Contour> contours, std::size_t outer, con
 
 ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool>& outer,
                        const UserAxis& axis) {
-    const Real ox = contours[0].X[0];
-    const Real oy = contours[0].Y[0];
+    // The engine's local origin: the first vertex of the first outer contour.
+    std::size_t first = 0;
+    while (first + 1 < contours.size() && !outer[first]) ++first;
+    const double ox = contours[first].points[0].x;
+    const double oy = contours[first].points[0].y;
     Real area = 0;
     Real outerArea = 0;
     Real qx = 0;
@@ -142,6 +144,8 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     const Real cy = qy / area;
     const double xc = static_cast<double>(ox + cx);
     const double yc = static_cast<double>(oy + cy);
+    // The height of the centroid above the local origin.
+    const double lyc = std::abs(static_cast<double>(cy));
     const double u = std::ldexp(1.0, -53);
     const double jxc = static_cast<double>(ixx - area * cy * cy);
     const double jyc = static_cast<double>(iyy - area * cx * cx);
@@ -158,18 +162,19 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     for (const Contour& c : contours) {
         const PolygonIntegrals p = Green(c, 0, 0);
         const double ac = static_cast<double>(p.area);
-        const double width = c.MaxX - c.MinX;
-        const double height = c.MaxY - c.MinY;
+        const Box box = *Bounds(c);
+        const double width = box.maxX - box.minX;
+        const double height = box.maxY - box.minY;
         const double hx = width / StripCount;
         const double hy = height / StripCount;
-        const EdgeSums e = SumEdges(c, hx, hy);
+        const double mx = MaxDistance(c, &Point::x, ox);
+        const double my = MaxDistance(c, &Point::y, oy);
+        const EdgeSums e = SumEdges(c, hx, hy, mx, my);
         const double hx2 = 4 * hx * hx;  // (2h)^2
         const double hy2 = 4 * hy * hy;
-        const double xfar = MaxDistance(c.X, c.PointCount, xc);
-        const double yfar = MaxDistance(c.Y, c.PointCount, yc);
-        const double mx = std::max(std::abs(c.MaxX), std::abs(c.MinX));
-        const double my = std::max(std::abs(c.MaxY), std::abs(c.MinY));
-        const double rho = (StripCount + c.PointCount + 16) * u;
+        const double xfar = MaxDistance(c, &Point::x, xc);
+        const double yfar = MaxDistance(c, &Point::y, yc);
+        const double rho = (StripCount + static_cast<double>(c.points.size()) + 16) * u;
         // A rounded crossing moves area e.rounded* to the crossing: its moment
         // arm about the centroid is at most the farthest vertex distance; the
         // product of inertia also sees |yc|, since its two passes disagree.
@@ -180,10 +185,9 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
                 e.roundedRows * yfar * yfar;
         tJyc += hx2 / 24 * (2 * ac + 4 * xfar * e.sy) + 4 * rho * ac * mx * mx +
                 e.roundedColumns * xfar * xfar;
-        tJxy += hy2 / 24 * ((std::abs(yc) + yfar) * e.qx + 2 * xfar * e.sx) +
-                std::abs(yc) * hx2 / 12 * e.sy + 4 * rho * ac * mx * my +
-                e.roundedRows * (yfar + std::abs(yc)) * xfar +
-                e.roundedColumns * std::abs(yc) * xfar;
+        tJxy += hy2 / 24 * ((lyc + yfar) * e.qx + 2 * xfar * e.sx) + lyc * hx2 / 12 * e.sy +
+                4 * rho * ac * mx * my + e.roundedRows * (yfar + lyc) * xfar +
+                e.roundedColumns * lyc * xfar;
     }
 
     ExpectedSection r;
@@ -202,6 +206,10 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     t.Jxc = tJxc;
     v.Jyc = jyc;
     t.Jyc = tJyc;
+    // The centroid in drawing coordinates is the local one moved back by the
+    // origin: one more rounding of its own size.
+    txc += 2 * u * std::abs(xc);
+    tyc += 2 * u * std::abs(yc);
     v.xc = xc;
     t.xc = txc;
     if (const Side side = SideOf(std::abs(xc), txc, 0.0001); side != Side::Above) {
@@ -243,8 +251,8 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     double ymax = 0;
     double xmax = 0;
     for (const Contour& c : contours) {
-        ymax = std::max(ymax, MaxDistance(c.Y, c.PointCount, v.yc));
-        xmax = std::max(xmax, MaxDistance(c.X, c.PointCount, v.xc));
+        ymax = std::max(ymax, MaxDistance(c, &Point::y, v.yc));
+        xmax = std::max(xmax, MaxDistance(c, &Point::x, v.xc));
     }
     v.Zxc = jxc / ymax;
     t.Zxc = 2 * (tJxc / ymax + std::abs(jxc) * t.yc / (ymax * ymax));
@@ -272,9 +280,8 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
                        2 * std::abs(a * d) * (std::abs(c) * t.yc + std::abs(s) * t.xc));
         double farthest = 0;
         for (const Contour& contour : contours) {
-            for (std::int32_t i = 0; i < contour.PointCount; ++i) {
-                const double distance = (contour.Y[static_cast<std::size_t>(i)] - axis.y1) * c -
-                                        (contour.X[static_cast<std::size_t>(i)] - axis.x1) * s;
+            for (const Point& p : contour.points) {
+                const double distance = (p.y - axis.y1) * c - (p.x - axis.x1) * s;
                 farthest = std::max(farthest, std::abs(distance));
             }
         }

@@ -32,15 +32,18 @@ struct ExpectedSection {
 //   Jyc                            the same with x and y exchanged
 //   Jxyc (g = y * integral x dx)   (2h)^2/24 * ((|yc| + Ymax) Qx + 2 Xmax Sx)
 //                                  + |yc| * (2hx)^2/12 * Sy,  Qx = sum dx^2/|dy|
-// with Xmax, Ymax the largest distances of a vertex from the centroid. To
-// these comes rounding: each accumulator sums about 1000 + n terms, so a
-// moment about the drawing's axes carries (1000 + n + 16) * 2^-53 times its
-// own size, which the centroidal values inherit (the cancellation that makes
-// moments of a figure far from the origin less precise); and a crossing on a
-// slanted edge is rounded by u |x| + 5 u |dx| (u = 2^-53), which shifts area
-// by that much times the edge's height. Derived values
-// (moduli, radii, angle, axis moments) take the first-order propagation of
-// these bounds, doubled.
+// with Xmax, Ymax the largest distances of a vertex from the centroid and yc
+// the centroid's height above the local origin. To these comes rounding. The
+// engine integrates about a local origin, the first vertex of the first
+// outer contour, so every coordinate below is a distance from it, and a
+// figure far from the drawing's origin gets the same bound as near it: each
+// accumulator sums about 1000 + n terms, so a moment about the local origin
+// carries (1000 + n + 16) * 2^-53 times its own size, which the centroidal
+// values inherit; a crossing on a slanted edge is rounded by u |x| + 5 u |dx|
+// (u = 2^-53), which shifts area by that much times the edge's height; and
+// the centroid, moved back into drawing coordinates, is rounded once more.
+// Derived values (moduli, radii, angle, axis moments) take the first-order
+// propagation of these bounds, doubled.
 ExpectedSection Expect(std::span<const Contour> contours, std::size_t outer,
                        const UserAxis& axis = {});
 // The same for several stored sections taken together: contour k is added

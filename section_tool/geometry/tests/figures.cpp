@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <utility>
 
 #include "vantric/geometry/angle.h"
@@ -10,13 +11,7 @@ namespace vantric::geometry::figures {
 
 Contour Closed(std::vector<Point> points) {
     points.push_back(points.front());
-    std::vector<double> x;
-    std::vector<double> y;
-    for (const Point& p : points) {
-        x.push_back(p.x);
-        y.push_back(p.y);
-    }
-    return MakeContour(std::move(x), std::move(y));
+    return Contour{std::move(points), std::nullopt};
 }
 
 Contour Rectangle(double x, double y, double width, double height) {
@@ -71,16 +66,21 @@ Contour Wobbly(std::int32_t count, double radius) {
 }
 
 Contour Translated(Contour contour, double dx, double dy) {
-    for (double& x : contour.X) x += dx;
-    for (double& y : contour.Y) y += dy;
-    UpdateDerivedFields(contour);
+    for (Point& p : contour.points) p = {p.x + dx, p.y + dy};
+    if (contour.circle) {
+        contour.circle->centre = {contour.circle->centre.x + dx, contour.circle->centre.y + dy};
+    }
+    return contour;
+}
+
+Contour Mirrored(Contour contour) {
+    for (Point& p : contour.points) p.x = -p.x;
+    if (contour.circle) contour.circle->centre.x = -contour.circle->centre.x;
     return contour;
 }
 
 Contour Reversed(Contour contour) {
-    std::reverse(contour.X.begin(), contour.X.end());
-    std::reverse(contour.Y.begin(), contour.Y.end());
-    UpdateDerivedFields(contour);
+    std::reverse(contour.points.begin(), contour.points.end());
     return contour;
 }
 

@@ -30,6 +30,8 @@ Contour Sawtooth(std::int32_t heights);
 Contour Wobbly(std::int32_t count, double radius);
 
 Contour Translated(Contour contour, double dx, double dy);
+// Reflected in the y axis: x becomes -x.
+Contour Mirrored(Contour contour);
 Contour Reversed(Contour contour);
 
 }  // namespace vantric::geometry::figures

@@ -14,20 +14,18 @@ namespace vantric::geometry {
 namespace {
 
 Contour Line(double x1, double y1, double x2, double y2) {
-    return MakeContour({x1, x2}, {y1, y2});
+    return Contour{{{x1, y1}, {x2, y2}}, {}};
 }
 
 // The outer plate 0 ... 100 by 0 ... 50, already found.
 std::vector<Contour> Plate() {
-    Contour outer = figures::Rectangle(0, 0, 100, 50);
-    outer.Kind = "External";
-    return {outer};
+    return {figures::Rectangle(0, 0, 100, 50)};
 }
 
 std::vector<Contour> Candidates(const std::vector<Contour>& area, std::vector<Contour> contours) {
     std::vector<Contour> candidates;
     for (Contour& c : contours) {
-        if (IsHoleCandidate(c, area, static_cast<std::int32_t>(area.size()) - 1, 0)) {
+        if (IsHoleCandidate(c, area, 0)) {
             candidates.push_back(std::move(c));
         }
     }
@@ -75,17 +73,13 @@ TEST(HoleSearch, StrayCentreLineIsNoHoleAndDropsNoOtherHole) {
 TEST(HoleSearch, AnUntraceableCandidateDoesNotEndTheSearch) {
     std::vector<Contour> area = Plate();
     // A loop of more vertices than a walk may hold, right of a square.
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (int k = 0; k <= 2100; ++k) {
+    std::vector<Point> ring;
+    for (int k = 0; k < 2100; ++k) {
         const double t = k * TwoPi / 2100;
-        xs.push_back(80 + 5 * std::cos(t));
-        ys.push_back(25 + 5 * std::sin(t));
+        ring.push_back({80 + 5 * std::cos(t), 25 + 5 * std::sin(t)});
     }
-    xs.back() = xs.front();
-    ys.back() = ys.front();
     std::vector<Contour> candidates =
-        Candidates(area, {MakeContour(xs, ys), figures::Rectangle(10, 10, 10, 10)});
+        Candidates(area, {figures::Closed(ring), figures::Rectangle(10, 10, 10, 10)});
     ASSERT_EQ(candidates.size(), 2u);
     EXPECT_EQ(SearchHoles(area, 0, candidates, {}), HoleSearchEnd::Done);
     EXPECT_EQ(HoleAreas(area), (std::vector<double>{100}));
@@ -93,13 +87,11 @@ TEST(HoleSearch, AnUntraceableCandidateDoesNotEndTheSearch) {
 
 TEST(HoleSearch, CandidatesTouchingTheOuterOrAFoundIslandAreRefused) {
     std::vector<Contour> area = Plate();
-    Contour island = figures::Rectangle(60, 10, 10, 10);
-    island.Kind = "Internal";
-    area.push_back(island);
-    EXPECT_FALSE(IsHoleCandidate(Line(0, 10, 20, 10), area, 1, 0));                 // on the outer
-    EXPECT_FALSE(IsHoleCandidate(Line(120, 10, 130, 10), area, 1, 0));              // outside
-    EXPECT_FALSE(IsHoleCandidate(figures::Rectangle(60, 10, 10, 10), area, 1, 0));  // the island
-    EXPECT_TRUE(IsHoleCandidate(Line(10, 10, 20, 10), area, 1, 0));
+    area.push_back(figures::Rectangle(60, 10, 10, 10));              // an island met on the way out
+    EXPECT_FALSE(IsHoleCandidate(Line(0, 10, 20, 10), area, 0));     // on the outer
+    EXPECT_FALSE(IsHoleCandidate(Line(120, 10, 130, 10), area, 0));  // outside
+    EXPECT_FALSE(IsHoleCandidate(figures::Rectangle(60, 10, 10, 10), area, 0));  // the island
+    EXPECT_TRUE(IsHoleCandidate(Line(10, 10, 20, 10), area, 0));
 }
 
 }  // namespace

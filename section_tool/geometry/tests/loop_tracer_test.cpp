@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,7 @@ namespace vantric::geometry {
 namespace {
 
 Contour Line(double x1, double y1, double x2, double y2) {
-    return MakeContour({x1, x2}, {y1, y2});
+    return Contour{{{x1, y1}, {x2, y2}}, {}};
 }
 
 // The loop around the face holding `start`, or an empty contour when the
@@ -49,7 +50,7 @@ TEST_P(FaceWalk, TracesTheFaceAroundTheStart) {
     Contour loop = walked.loop;
     EXPECT_EQ(IsProperLoop(loop) && EnclosesArea(loop), c.proper);
     if (!c.proper) return;
-    RemoveSpikes(std::span<Contour>(&loop, 1), 0);
+    RemoveSpikes(std::span<Contour>(&loop, 1));
     EXPECT_NEAR(AreaOf(loop), c.area, 1e-6 * c.area);
     EXPECT_EQ(PointInContour(loop, c.start.x, c.start.y), 1);
 }
@@ -99,8 +100,7 @@ INSTANTIATE_TEST_SUITE_P(Faces, FaceWalk, ::testing::ValuesIn(kFaces),
 
 TEST(FaceWalk, CircleCutByALineGivesEitherSide) {
     std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(2, -12, 2, 12)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
+    contours[0].circle = Circle{{0, 0}, 10};
     const double whole = AreaOf(contours[0]);
     WalkResult right = TraceFrom(contours, {6, 1});
     WalkResult left = TraceFrom(contours, {-6, 1});
@@ -114,18 +114,14 @@ TEST(FaceWalk, CircleCutByALineGivesEitherSide) {
 TEST(FaceWalk, ArcEndingOnLinesClosesThem) {
     // Lines from (0, 0) to (10, 0) and (0, 10), closed by a quarter circle
     // drawn through their far ends.
-    std::vector<double> xs;
-    std::vector<double> ys;
+    std::vector<Point> arc;
     for (int k = 0; k <= 15; ++k) {
         const double t = k * (Pi / 2) / 15;
-        xs.push_back(10 * std::cos(t));
-        ys.push_back(10 * std::sin(t));
+        arc.push_back({10 * std::cos(t), 10 * std::sin(t)});
     }
-    xs.front() = 10;
-    ys.front() = 0;
-    xs.back() = 0;
-    ys.back() = 10;
-    std::vector<Contour> contours{Line(0, 0, 10, 0), Line(0, 0, 0, 10), MakeContour(xs, ys)};
+    arc.front() = {10, 0};
+    arc.back() = {0, 10};
+    std::vector<Contour> contours{Line(0, 0, 10, 0), Line(0, 0, 0, 10), Contour{arc, {}}};
     WalkResult walked = TraceFrom(contours, {3, 3});
     ASSERT_EQ(walked.end, WalkEnd::Closed);
     const double polygon = 0.5 * 100 * 15 * std::sin(Pi / 30);
@@ -141,17 +137,16 @@ TEST(FaceWalk, LinesEndingOnACircleMeetItsPolygonOnlyAfterPreparation) {
     const double cx = 10 * std::cos(a);
     std::vector<Contour> contours{figures::Circle(0, 0, 10), Line(cx, cy, 20, cy),
                                   Line(20, cy, 20, -cy), Line(20, -cy, cx, -cy)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
+    contours[0].circle = Circle{{0, 0}, 10};
     const Point start{15, 0.1};
 
     WalkResult unprepared = TraceFrom(contours, start);
     ASSERT_EQ(unprepared.end, WalkEnd::Closed);
     EXPECT_EQ(PointInContour(unprepared.loop, start.x, start.y), 0);  // went round the circle
 
-    const std::int32_t before = contours[0].PointCount;
+    const std::size_t before = contours[0].points.size();
     PrepareCircleContours(contours);
-    EXPECT_EQ(contours[0].PointCount, before + 2);
+    EXPECT_EQ(contours[0].points.size(), before + 2);
     WalkResult prepared = TraceFrom(contours, start);
     ASSERT_EQ(prepared.end, WalkEnd::Closed);
     EXPECT_EQ(PointInContour(prepared.loop, start.x, start.y), 1);
@@ -167,28 +162,23 @@ TEST(FaceWalk, TangentLineGetsATouchingPoint) {
     std::vector<Contour> contours{
         figures::Circle(0, 0, 10),
         Line(touch.x - along.x, touch.y - along.y, touch.x + along.x, touch.y + along.y)};
-    contours[0].SourceType = "CIRCLE";
-    contours[0].Radius = 10;
-    const std::int32_t before = contours[0].PointCount;
+    contours[0].circle = Circle{{0, 0}, 10};
+    const std::size_t before = contours[0].points.size();
     PrepareCircleContours(contours);
-    EXPECT_EQ(contours[0].PointCount, before + 1);
-    ASSERT_EQ(contours[1].PointCount, 3);
-    EXPECT_NEAR(contours[1].X[1], touch.x, 1e-9);
-    EXPECT_NEAR(contours[1].Y[1], touch.y, 1e-9);
+    EXPECT_EQ(contours[0].points.size(), before + 1);
+    ASSERT_EQ(contours[1].points.size(), 3u);
+    EXPECT_NEAR(contours[1].points[1].x, touch.x, 1e-9);
+    EXPECT_NEAR(contours[1].points[1].y, touch.y, 1e-9);
 }
 
 TEST(FaceWalk, GivesUpOnALoopOfTooManyVertices) {
     std::vector<Contour> contours{figures::Circle(0, 0, 10)};
-    std::vector<double> xs;
-    std::vector<double> ys;
-    for (int k = 0; k <= 2100; ++k) {
+    std::vector<Point> ring;
+    for (int k = 0; k < 2100; ++k) {
         const double t = k * TwoPi / 2100;
-        xs.push_back(10 * std::cos(t));
-        ys.push_back(10 * std::sin(t));
+        ring.push_back({10 * std::cos(t), 10 * std::sin(t)});
     }
-    xs.back() = xs.front();
-    ys.back() = ys.front();
-    const std::vector<Contour> many{MakeContour(xs, ys)};
+    const std::vector<Contour> many{figures::Closed(ring)};
     EXPECT_EQ(TraceFrom(many, {0.5, 0.5}).end, WalkEnd::TooLong);
     EXPECT_EQ(TraceFrom(contours, {0.5, 0.5}).end, WalkEnd::Closed);
 }
@@ -202,21 +192,43 @@ TEST(FaceWalk, StopsWhenTimeIsUp) {
     EXPECT_EQ(WalkFace(contours, *hit, options).end, WalkEnd::TimeUp);
 }
 
-TEST(LeftwardHit, NearestCrossingLeftOfTheStartOnly) {
-    // An edge counts at its second end on the ray, not at its first, so that
-    // a vertex shared by two edges of a chain counts once.
-    const std::vector<Contour> contours{Line(-5, -1, -5, 1), Line(-2, -1, -2, 1), Line(3, -1, 3, 1),
-                                        Line(-1, 0, -1, 2)};
-    const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {0, 0});
-    ASSERT_TRUE(hit);
-    EXPECT_EQ(hit->contour, 1);
-    EXPECT_DOUBLE_EQ(hit->point.x, -2);
-    std::vector<Contour> ending = contours;
-    ending.push_back(Line(-0.5, 2, -0.5, 0));
-    EXPECT_EQ(FindLeftwardHit(ending, {0, 0})->contour, 4);
-    EXPECT_FALSE(FindLeftwardHit(contours, {-6, 0}));
-    // A horizontal edge on the ray itself is not crossed.
-    EXPECT_FALSE(FindLeftwardHit(std::vector<Contour>{Line(-4, 0, -2, 0)}, {0, 0}));
+TEST(LeftwardHit, CountsAVertexOnTheRayOnceAndATouchNotAtAll) {
+    // A chain of vertices x = -1 left of the start (0, 0), with a backstop
+    // line at x = -5 that the ray hits when it misses the chain.
+    const double hair = 3e-7;  // within Epsilon
+    struct Case {
+        std::string name;
+        std::vector<Point> chain;
+        std::optional<Point> hit;  // empty: the backstop
+    };
+    const std::vector<Case> cases{
+        {"through a vertex on the ray", {{-1, -1}, {-1, 0}, {-1, 1}}, Point{-1, 0}},
+        {"through it downwards", {{-1, 1}, {-1, 0}, {-1, -1}}, Point{-1, 0}},
+        {"through a vertex a hair below", {{-2, -1}, {-1, -hair}, {-2, 1}}, Point{-1, -hair}},
+        {"through a vertex a hair above", {{-2, -1}, {-1, hair}, {-2, 1}}, Point{-1, hair}},
+        {"touching from above", {{-2, 1}, {-1, 0}, {-1.5, 1}}, std::nullopt},
+        {"touching from below", {{-2, -1}, {-1, 0}, {-1.5, -1}}, Point{-1, 0}},
+        {"ending on the ray from below", {{-1, -1}, {-1, 0}}, Point{-1, 0}},
+        {"ending on the ray from above", {{-1, 1}, {-1, 0}}, std::nullopt},
+        {"along the ray", {{-3, 0}, {-1, 0}}, std::nullopt},
+        {"right of the start", {{1, -1}, {1, 1}}, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::vector<Contour> contours{Line(-5, -1, -5, 1), Contour{c.chain, {}}};
+        const std::optional<LeftwardHit> hit = FindLeftwardHit(contours, {0, 0});
+        ASSERT_TRUE(hit);
+        if (!c.hit) {
+            EXPECT_EQ(hit->contour, 0u);
+            continue;
+        }
+        EXPECT_EQ(hit->contour, 1u);
+        EXPECT_EQ(hit->point, *c.hit);
+        const Point a = c.chain[hit->edge];
+        const Point b = c.chain[hit->edge + 1];
+        EXPECT_NE(a.y < 0, b.y < 0) << "edge " << hit->edge << " does not cross the ray";
+    }
+    EXPECT_FALSE(FindLeftwardHit(std::vector<Contour>{Line(-5, -1, -5, 1)}, {-6, 0}));
 }
 
 struct SpikeCase {
@@ -229,11 +241,8 @@ class Spikes : public ::testing::TestWithParam<SpikeCase> {};
 
 TEST_P(Spikes, AreRemovedDownToTheirBase) {
     Contour contour = figures::Closed(GetParam().before);
-    RemoveSpikes(std::span<Contour>(&contour, 1), 0);
-    const Contour expected = figures::Closed(GetParam().after);
-    EXPECT_EQ(contour.PointCount, expected.PointCount);
-    EXPECT_EQ(contour.X, expected.X);
-    EXPECT_EQ(contour.Y, expected.Y);
+    RemoveSpikes(std::span<Contour>(&contour, 1));
+    EXPECT_EQ(contour.points, figures::Closed(GetParam().after).points);
 }
 
 const std::vector<SpikeCase> kSpikes{

@@ -151,32 +151,32 @@ Sums Pass(const std::vector<double>& u, const std::vector<double>& v, std::int32
 }  // namespace
 
 ContourIntegrals IntegrateContour(const Contour& contour) {
-    const std::int32_t n = contour.PointCount;
-    if (n < 0 || static_cast<std::size_t>(n) > contour.X.size() ||
-        static_cast<std::size_t>(n) > contour.Y.size()) {
-        Fail("vertex count exceeds the coordinate arrays");
-    }
-    for (std::int32_t i = 0; i < n; ++i) {
-        Finite(contour.X[static_cast<std::size_t>(i)], "a vertex");
-        Finite(contour.Y[static_cast<std::size_t>(i)], "a vertex");
+    const auto n = static_cast<std::int32_t>(contour.points.size());
+    std::vector<double> xs;
+    std::vector<double> ys;
+    for (const Point& p : contour.points) {
+        Finite(p.x, "a vertex");
+        Finite(p.y, "a vertex");
+        xs.push_back(p.x);
+        ys.push_back(p.y);
     }
     if (n < 2) {
         Fail("zero-area contour");
     }
-    double maxX = contour.X[0];
-    double maxY = contour.Y[0];
-    double minX = contour.X[0];
-    double minY = contour.Y[0];
+    double maxX = xs[0];
+    double maxY = ys[0];
+    double minX = xs[0];
+    double minY = ys[0];
     for (std::int32_t i = 0; i < n; ++i) {
-        const double x = contour.X[static_cast<std::size_t>(i)];
-        const double y = contour.Y[static_cast<std::size_t>(i)];
+        const double x = xs[static_cast<std::size_t>(i)];
+        const double y = ys[static_cast<std::size_t>(i)];
         if (x > maxX) maxX = x;
         if (y > maxY) maxY = y;
         if (x < minX) minX = x;
         if (y < minY) minY = y;
     }
-    const Sums rows = Pass(contour.Y, contour.X, n, maxY, minY, false);
-    const Sums columns = Pass(contour.X, contour.Y, n, maxX, minX, true);
+    const Sums rows = Pass(ys, xs, n, maxY, minY, false);
+    const Sums columns = Pass(xs, ys, n, maxX, minX, true);
     Finite(rows.area, "area");
     Finite(rows.moment, "moment");
     Finite(rows.second, "Ixx");
@@ -199,15 +199,23 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
 }
 
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis) {
-    if (lastIndex < 0 || static_cast<std::size_t>(lastIndex) >= contours.size() || outerIndex < 0 ||
-        outerIndex > lastIndex) {
+                                           std::int32_t outerIndex, const UserAxis& axis) {
+    const auto lastIndex = static_cast<std::int32_t>(contours.size()) - 1;
+    if (outerIndex < 0 || outerIndex > lastIndex) {
         Fail("contour index out of range");
     }
+    // Every contour is integrated moved by minus the outer contour's first
+    // vertex, the local origin.
+    const Contour& outer = contours[static_cast<std::size_t>(outerIndex)];
+    const double ox = outer.points.empty() ? 0.0 : outer.points[0].x;
+    const double oy = outer.points.empty() ? 0.0 : outer.points[0].y;
     std::vector<ContourIntegrals> integrals;
     for (std::int32_t i = 0; i <= lastIndex; ++i) {
-        integrals.push_back(reference::IntegrateContour(contours[static_cast<std::size_t>(i)]));
+        Contour moved;
+        for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+            moved.points.push_back({v.x - ox, v.y - oy});
+        }
+        integrals.push_back(reference::IntegrateContour(moved));
     }
     double area = 0;
     double outerArea = 0;
@@ -238,13 +246,29 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     SectionParameters p;
     p.Area = area;
     p.OuterArea = outerArea;
-    p.xc = Divide(sumAx, area, "xc");
-    p.yc = Divide(sumAy, area, "yc");
-    if (std::abs(p.xc) < 0.0001) p.xc = 0;
-    if (std::abs(p.yc) < 0.0001) p.yc = 0;
-    p.Jxc = sumIxx - p.yc * (area * p.yc);
-    p.Jyc = sumIyy - p.xc * (area * p.xc);
-    p.Jxyc = sumIxy - area * p.xc * p.yc;
+    // The centroid about the local origin, then in the drawing.
+    const double localX = Divide(sumAx, area, "xc");
+    const double localY = Divide(sumAy, area, "yc");
+    p.xc = ox + localX;
+    p.yc = oy + localY;
+    p.Jxc = sumIxx - localY * (area * localY);
+    p.Jyc = sumIyy - localX * (area * localX);
+    p.Jxyc = sumIxy - area * localX * localY;
+    // A coordinate cut to 0: the moments about the point shown, that far off
+    // the centroid.
+    const double trueX = p.xc;
+    const double trueY = p.yc;
+    if (std::abs(trueX) < 0.0001) {
+        p.xc = 0;
+        p.Jyc = p.Jyc + trueX * (area * trueX);
+    }
+    if (std::abs(trueY) < 0.0001) {
+        p.yc = 0;
+        p.Jxc = p.Jxc + trueY * (area * trueY);
+    }
+    if (std::abs(trueX) < 0.0001 && std::abs(trueY) < 0.0001) {
+        p.Jxyc = p.Jxyc + area * trueX * trueY;
+    }
     if (Divide(std::abs(p.Jxyc), (p.Jxc + p.Jyc) / 2, "Jxyc cut-off") < 0.001) {
         p.Jxyc = 0;
     }
@@ -258,10 +282,9 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     double ymax = 0;
     double xmax = 0;
     for (std::int32_t i = 0; i <= lastIndex; ++i) {
-        const Contour& c = contours[static_cast<std::size_t>(i)];
-        for (std::int32_t k = 0; k < c.PointCount; ++k) {
-            const double dy = std::abs(c.Y[static_cast<std::size_t>(k)] - p.yc);
-            const double dx = std::abs(c.X[static_cast<std::size_t>(k)] - p.xc);
+        for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+            const double dy = std::abs(v.y - p.yc);
+            const double dx = std::abs(v.x - p.xc);
             if (dy > ymax) ymax = dy;
             if (dx > xmax) xmax = dx;
         }
@@ -287,11 +310,8 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
         p.Jaxis = c * c * p.Jxc + s * s * p.Jyc - 2 * c * s * p.Jxyc + area * (d * d);
         double farthest = 0;
         for (std::int32_t i = 0; i <= lastIndex; ++i) {
-            const Contour& contour = contours[static_cast<std::size_t>(i)];
-            for (std::int32_t k = 0; k < contour.PointCount; ++k) {
-                const double distance =
-                    std::abs((contour.Y[static_cast<std::size_t>(k)] - axis.y1) * c -
-                             (contour.X[static_cast<std::size_t>(k)] - axis.x1) * s);
+            for (const Point& v : contours[static_cast<std::size_t>(i)].points) {
+                const double distance = std::abs((v.y - axis.y1) * c - (v.x - axis.x1) * s);
                 if (distance > farthest) farthest = distance;
             }
         }

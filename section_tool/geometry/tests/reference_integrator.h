@@ -16,10 +16,10 @@ namespace vantric::geometry::reference {
 // storage grows as needed. The engine must agree with it bit for bit.
 ContourIntegrals IntegrateContour(const Contour& contour);
 
-// Integrates contours 0 to lastIndex with the function above and combines
-// them by the same formulas as the engine, written out independently.
+// Integrates the contours, moved by minus the outer contour's first vertex,
+// with the function above and combines them about that point by the same
+// formulas as the engine, written out independently.
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis);
+                                           std::int32_t outerIndex, const UserAxis& axis);
 
 }  // namespace vantric::geometry::reference

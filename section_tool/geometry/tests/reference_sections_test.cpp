@@ -54,8 +54,7 @@ class PublishedSections : public ::testing::TestWithParam<PublishedSection> {};
 
 TEST_P(PublishedSections, AgreeWithinTheStripError) {
     const PublishedSection& s = GetParam();
-    const auto last = static_cast<std::int32_t>(s.contours.size()) - 1;
-    const SectionParameters p = ComputeSectionParameters(s.contours, last, 0, {});
+    const SectionParameters p = ComputeSectionParameters(s.contours, 0, {});
     const exact::ExpectedSection bound = exact::Expect(s.contours, 0);
     const SectionParameters& t = bound.tolerance;
     const nlohmann::json& v = s.values;

@@ -128,22 +128,20 @@ std::vector<Contour> RandomFigure(PolygonSource& source, std::int32_t kind) {
     }
 }
 
-std::optional<ContourIntegrals> TryIntegrate(ContourIntegrals (*integrate)(const Contour&),
-                                             const Contour& contour) {
+template <class Integrate>
+std::optional<ContourIntegrals> TryIntegrate(Integrate integrate) {
     try {
-        return integrate(contour);
+        return integrate();
     } catch (const GeometryError&) {
         return std::nullopt;
     }
 }
 
-std::optional<SectionParameters> TryCompute(SectionParameters (*compute)(std::span<const Contour>,
-                                                                         std::int32_t, std::int32_t,
-                                                                         const UserAxis&),
-                                            const std::vector<Contour>& contours,
-                                            const UserAxis& axis) {
+std::optional<SectionParameters> TryCompute(
+    SectionParameters (*compute)(std::span<const Contour>, std::int32_t, const UserAxis&),
+    const std::vector<Contour>& contours, const UserAxis& axis) {
     try {
-        return compute(contours, static_cast<std::int32_t>(contours.size()) - 1, 0, axis);
+        return compute(contours, 0, axis);
     } catch (const GeometryError&) {
         return std::nullopt;
     }
@@ -154,11 +152,23 @@ TEST(StripIntegral, AgreesBitForBitWithTheEdgeByEdgeReading) {
     constexpr std::int32_t Figures = 300;
     std::int32_t failures = 0;
     for (std::int32_t f = 0; f < Figures; ++f) {
-        const std::vector<Contour> contours = RandomFigure(source, f % 7);
+        std::vector<Contour> contours = RandomFigure(source, f % 7);
+        if (f % 3 == 2) {
+            // In site coordinates, far from the drawing's origin.
+            const double dx = source.Uniform(-5e6, 5e6);
+            const double dy = source.Uniform(-5e6, 5e6);
+            for (Contour& contour : contours) contour = figures::Translated(contour, dx, dy);
+        }
         SCOPED_TRACE("figure " + std::to_string(f) + " of kind " + std::to_string(f % 7));
+        // The engine integrates about the outer contour's first vertex; the
+        // reading gets the contour moved there.
+        const Point origin = contours[0].points[0];
         for (const Contour& contour : contours) {
-            const auto engine = TryIntegrate(&IntegrateContour, contour);
-            const auto reference = TryIntegrate(&reference::IntegrateContour, contour);
+            const auto engine = TryIntegrate([&] { return IntegrateContour(contour, origin); });
+            const auto reference = TryIntegrate([&] {
+                return reference::IntegrateContour(
+                    figures::Translated(contour, -origin.x, -origin.y));
+            });
             ASSERT_EQ(engine.has_value(), reference.has_value());
             if (!engine) continue;
             const bool same =
@@ -195,21 +205,21 @@ TEST(StripIntegral, ManyCrossingsOnOneStripLine) {
     const ContourIntegrals literal = reference::IntegrateContour(contours[0]);
     EXPECT_TRUE(SameBits(engine.Ixy, literal.Ixy) && SameBits(engine.Iyy, literal.Iyy));
     EXPECT_NEAR(engine.Area, 599 * 10 + 300 * 1, 1e-8);
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
 }
 
 TEST(StripIntegral, ManyDistinctVertexHeights) {
     // 5,000 distinct heights: more strip levels than a fixed 2N + 1 list.
     const std::vector<Contour> contours{figures::Sawtooth(5000)};
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
 }
 
 TEST(StripIntegral, MoreVerticesThanASixteenBitCounter) {
     const std::vector<Contour> contours{figures::Wobbly(40000, 100)};
-    ASSERT_GT(contours[0].PointCount, 32767);
-    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, 0, {}),
+    ASSERT_GT(contours[0].points.size(), 32767u);
+    exact::ExpectWithinTolerance(ComputeSectionParameters(contours, 0, {}),
                                  exact::Expect(contours, 0));
     EXPECT_EQ(PointInContour(contours[0], 0, 0), 1);
     EXPECT_EQ(PointInContour(contours[0], 0, 120), 0);

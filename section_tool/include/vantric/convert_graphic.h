@@ -20,17 +20,16 @@ namespace vantric {
 // included: a graphic of several pieces becomes one contour, so callers cut
 // such graphics first (SplitAtPenUp, ExplodeGraphics).
 //
-// Sets PointCount, X and Y, SumX and SumY, the bounding box (from the first
-// vertex), Closed (first and last vertex within Epsilon) and SourceType: the
-// type name, or "CIRCLE" for circles, ellipses and arcs, which also get
-// Radius (the first axis) and CenterX, CenterY. Kind and Used keep their
-// values.
+// Sets the contour's points and, for circles, ellipses and arcs, the circle
+// it came from (centre and first semi-axis); other types leave it without a
+// circle.
 //
 // Returns true when the contour was made. A type without a converter, and a
 // text not drawn as outlines, also give true and leave the contour as it was:
-// check PointCount when that matters. Returns false, leaving the contour as it
+// check its points when that matters. Returns false, leaving the contour as it
 // was, on any failing host call and on any arithmetic fault: a radius or
-// ratio of 0, a value that is not finite, a curve without its polyline.
+// ratio of 0, a value that is not finite or too large to sum, a curve without
+// its polyline.
 bool ConvertGraphic(const korvane::GraphicPtr& graphic, geometry::Contour& contour);
 
 }  // namespace vantric

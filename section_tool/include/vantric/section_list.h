@@ -21,30 +21,27 @@ class ResultsDialog;
 // but the missing mark.
 
 // Makes the fill graphic of a figure: one graphic whose children are the
-// contours 0 ... lastIndex as closed outlines, named "Section", black pen of
-// width 0.01, green brush, on the active layer, drawn. The fill is deleted
-// again unless a section keeps it (AddSection), also when its making fails.
+// contours as closed outlines, named "Section", black pen of width 0.01,
+// green brush, on the active layer, drawn. The fill is deleted again unless a
+// section keeps it (AddSection), also when its making fails.
 korvane::platform::MadeGraphic MakeSectionFill(SectionSession& session,
-                                               std::span<const geometry::Contour> contours,
-                                               std::int32_t lastIndex);
+                                               std::span<const geometry::Contour> contours);
 
-// Stores a new section made of contours 0 ... lastIndex with contour
-// outerIndex as the outer one, computed about the session's user axis, with
-// fill as its fill, which it keeps from then on; draws its black centroid
-// point; shows its results in the dialog with its fill yellow and every
-// other fill green; then tells the tool (session.sectionShown). Raises
-// GeometryError (or HostError for a failing host call) before anything is
-// stored or drawn when the section cannot be computed or marked; the fill
-// is then the caller's still.
+// Stores a new section made of the contours with contour outerIndex as the
+// outer one, computed about the session's user axis, with fill as its fill,
+// which it keeps from then on; draws its black centroid point; shows its
+// results in the dialog with its fill yellow and every other fill green; then
+// tells the tool (session.sectionShown). Raises GeometryError (or HostError
+// for a failing host call) before anything is stored or drawn when the
+// section cannot be computed or marked; the fill is then the caller's still.
 void AddSection(SectionSession& session, std::span<const geometry::Contour> contours,
-                std::int32_t lastIndex, std::int32_t outerIndex,
-                korvane::platform::MadeGraphic& fill);
+                std::int32_t outerIndex, korvane::platform::MadeGraphic& fill);
 
 // The closed-area pick's finish: MakeSectionFill, AddSection and a refresh
 // of the view. When the section cannot be added its fill is deleted again,
 // so no unlisted fill stays in the drawing; the error passes on.
 void AddSectionWithFill(SectionSession& session, std::span<const geometry::Contour> contours,
-                        std::int32_t lastIndex, std::int32_t outerIndex);
+                        std::int32_t outerIndex);
 
 // The parameters of the stored sections at these positions taken together:
 // each section's first contour adds, its other contours subtract, extreme

@@ -39,6 +39,9 @@ struct SectionSession {
     std::vector<SectionRecord> sections;
     // The red point at the centroid of all sections, while one is drawn.
     std::optional<std::int32_t> allSectionsMarker;
+    // The relative axis line while it is drawn: the tool's own mark, which
+    // the picks leave out like the section marks.
+    std::optional<std::int32_t> axisLine;
 
     // Run after a new section's results were shown and the dialog closed:
     // the tool rebuilds its local menu, which returns it to picking by

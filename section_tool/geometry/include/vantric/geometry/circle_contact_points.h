@@ -12,12 +12,12 @@ namespace vantric::geometry {
 // circle both count.
 double CircleContactTolerance(double radius);
 
-// Gives every contour with SourceType "CIRCLE" (circles, ellipses and arcs
-// as polygons) a vertex at each point where another contour, not itself a
-// closed circle, meets the true circle without meeting its polygon:
+// Gives every contour made from a circle (the polygon of a circle, an
+// ellipse or an arc) a vertex at each point where another contour, not
+// itself a closed circle, meets the true circle without meeting its polygon:
 //
 // - a vertex of the other contour whose distance from the centre equals the
-//   Radius within Epsilon (a line ending on the circle lies outside its
+//   radius within Epsilon (a line ending on the circle lies outside its
 //   chord) and that is not yet a vertex of the polygon;
 // - the touching point of an edge tangent to the circle, where the edge's
 //   nearest point to the centre lies within CircleContactTolerance of the
@@ -27,7 +27,7 @@ double CircleContactTolerance(double radius);
 // it, and only when that chord lies within twice CircleContactTolerance (a
 // point beyond an arc's ends is no contact). Proper crossings of an edge with
 // a polygon chord need no preparation: the boundary walk finds them.
-// Contours of zero Radius are left alone.
+// Contours of zero radius are left alone.
 void PrepareCircleContours(std::vector<Contour>& contours);
 
 }  // namespace vantric::geometry

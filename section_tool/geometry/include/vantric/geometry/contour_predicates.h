@@ -14,9 +14,11 @@ int PointInContour(const Contour& contour, double x, double y);
 // PointStrictlyInContour: 1 only when the point is inside and not on it.
 int PointStrictlyInContour(const Contour& contour, double x, double y);
 
-// The smallest x among x itself and the crossings of the horizontal line
-// through (x, y) with the contour's non-horizontal edges; 10000000 when a
-// crossing cannot be computed (an overflow).
+// The smallest x among x itself and the points where the contour's
+// non-horizontal edges meet the horizontal line through (x, y), a vertex on
+// the line included even where the contour only touches the line there (a
+// loop traced out and back from a point on the line meets it only there);
+// 10000000 when a crossing cannot be computed (an overflow).
 double LeftmostCrossing(const Contour& contour, double x, double y);
 
 // True when the contour encloses area; false when it only runs out and back

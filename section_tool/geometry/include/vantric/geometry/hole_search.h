@@ -14,9 +14,9 @@ inline constexpr std::int32_t AreaContourLimit = 501;
 
 // Whether a contour made from a graphic around the outer boundary may bound a
 // hole: every vertex strictly inside the outer contour, and none inside or on
-// any other contour found so far (contours 0 ... lastIndex of `found` other
-// than the outer one). Checking stops at the first vertex that fails.
-bool IsHoleCandidate(const Contour& contour, std::span<const Contour> found, std::int32_t lastIndex,
+// any other contour found so far (every contour of `found` other than the
+// outer one). Checking stops at the first vertex that fails.
+bool IsHoleCandidate(const Contour& contour, std::span<const Contour> found,
                      std::int32_t outerIndex);
 
 enum class HoleSearchEnd {
@@ -24,8 +24,8 @@ enum class HoleSearchEnd {
     TooManyHoles,  // the area reached AreaContourLimit contours
 };
 
-// The hole search: repeatedly takes the unused candidate whose MaxX lies
-// nearest the outer contour's MaxX (candidates of two vertices with equal x,
+// The hole search: repeatedly takes the unused candidate whose box's right
+// edge lies nearest the outer contour's (candidates of two vertices with equal x,
 // vertical segments, are never chosen; on a tie the first in list order
 // wins), traces the cluster it belongs to from just right of it, appends the
 // traced loop to `area` and marks every unused candidate whose vertex 0 lies
@@ -36,6 +36,6 @@ enum class HoleSearchEnd {
 // A traced loop that encloses no area (a stray line traced out and back) is
 // no hole: it is left out, and the candidates on it are marked used.
 HoleSearchEnd SearchHoles(std::vector<Contour>& area, std::int32_t outerIndex,
-                          std::vector<Contour>& candidates, const WalkOptions& options);
+                          std::span<const Contour> candidates, const WalkOptions& options);
 
 }  // namespace vantric::geometry

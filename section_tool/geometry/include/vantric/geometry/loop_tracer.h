@@ -1,6 +1,6 @@
 #pragma once
 
-#include <cstdint>
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <span>
@@ -11,25 +11,28 @@
 namespace vantric::geometry {
 
 // Fixed limits of the boundary walk.
-inline constexpr std::int32_t LoopStorageSize = 5001;     // vertices 0 ... 5000
-inline constexpr std::int32_t LoopGiveUpCount = 2000;     // a loop this long is given up
-inline constexpr std::int32_t LoopCheckpointIndex = 100;  // the vertex a circling walk returns to
-inline constexpr std::int32_t BranchTableSize = 101;      // continuations offered at one vertex
-inline constexpr std::int32_t CrossingTableSize = 101;    // crossings met along one hole edge
+inline constexpr std::size_t LoopStorageSize = 5001;     // vertices 0 ... 5000
+inline constexpr std::size_t LoopGiveUpCount = 2000;     // a loop this long is given up
+inline constexpr std::size_t LoopCheckpointIndex = 100;  // the vertex a circling walk returns to
+inline constexpr std::size_t BranchTableSize = 101;      // continuations offered at one vertex
+inline constexpr std::size_t CrossingTableSize = 101;    // crossings met along one hole edge
 
 // Where the leftward ray from a start point first meets a contour: edge
-// `edge` (vertex edge to edge + 1) of contour `contour`, at `point`, at
-// `distance` left of the start.
+// `edge` (vertex edge to edge + 1) of contour `contour`, at `point`, whose
+// crossing with the ray lies `distance` left of the start.
 struct LeftwardHit {
-    std::int32_t contour = 0;
-    std::int32_t edge = 0;
+    std::size_t contour = 0;
+    std::size_t edge = 0;
     Point point;
     double distance = 0;
 };
 
 // The nearest crossing left of `start` of the horizontal line through it
-// with an edge whose ends lie on different sides of that line (an end on the
-// line counts as a side of its own). Empty when no edge is crossed.
+// with an edge that has one end strictly below the line and the other on it
+// or above. So a vertex on the line, or a hair off it, is hit once, on one of
+// its two edges; a vertex that only touches the line and a horizontal edge
+// along it are not hit. A crossing within Epsilon of a vertex is that vertex.
+// Empty when no edge is crossed.
 std::optional<LeftwardHit> FindLeftwardHit(std::span<const Contour> contours, Point start);
 
 // Why a walk ended.

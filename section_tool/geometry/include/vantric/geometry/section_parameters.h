@@ -50,10 +50,15 @@ struct ContourEntry {
 };
 
 // Combines already integrated contours into the section parameters, summing
-// in entry order. Several stored sections combine by listing the contours of
-// all of them, the first contour of each as outer; OuterArea is then the sum
-// of the outer contours. Extreme fibres, for the section moduli and for Zaxis,
-// are taken over every vertex of every entry's contour.
+// in entry order about the origin of the first entry's integrals (the others
+// are moved there by the parallel-axis theorem), so that the result does not
+// depend on where the figure lies. Several stored sections combine by listing
+// the contours of all of them, the first contour of each as outer; OuterArea
+// is then the sum of the outer contours. Extreme fibres, for the section
+// moduli and for Zaxis, are taken over every vertex of every entry's contour.
+//
+// A centroid coordinate below 0.0001 in size is shown as 0, and the moments
+// are then those about the axes through the point shown.
 //
 // Throws GeometryError, before producing any value, when the net area, the
 // extreme fibre distance or the distance of the farthest vertex from a user
@@ -67,17 +72,17 @@ struct IntegratedSection {
     SectionParameters parameters;
 };
 
-// Integrates contours 0 to lastIndex of the list, in list order, and combines
-// them with contour outerIndex as the outer contour and every other one as a
-// hole. Holes are subtracted whether or not they lie inside the outer
-// contour. Throws GeometryError as IntegrateContour and CombineContours do,
-// and when an index lies outside the list.
-IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t lastIndex,
-                                   std::int32_t outerIndex, const UserAxis& axis);
+// Integrates the contours in list order about the outer contour's first
+// vertex and combines them with contour outerIndex as the outer contour and
+// every other one as a hole. Holes are
+// subtracted whether or not they lie inside the outer contour. Throws
+// GeometryError as IntegrateContour and CombineContours do, and when the
+// outer index lies outside the list.
+IntegratedSection IntegrateSection(std::span<const Contour> contours, std::int32_t outerIndex,
+                                   const UserAxis& axis);
 
 // The parameters alone of IntegrateSection.
 SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
-                                           std::int32_t lastIndex, std::int32_t outerIndex,
-                                           const UserAxis& axis);
+                                           std::int32_t outerIndex, const UserAxis& axis);
 
 }  // namespace vantric::geometry

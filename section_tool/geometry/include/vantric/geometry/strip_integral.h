@@ -11,24 +11,28 @@ namespace vantric::geometry {
 inline constexpr std::int32_t StripCount = 1000;
 
 // Integrals of the area one contour encloses, independent of the direction in
-// which it runs. Moments are about the drawing's axes, not the centroid.
+// which it runs, about a local origin: the coordinates are taken relative to
+// `origin`, so that a figure far from the drawing's origin is integrated with
+// the digits of its own extent, not of its distance from the origin.
 struct ContourIntegrals {
     double Area = 0;
-    double Xc = 0;  // centroid
+    double Xc = 0;  // centroid, relative to the origin
     double Yc = 0;
-    double Ixx = 0;  // integral of y^2 dA
-    double Iyy = 0;  // integral of x^2 dA
-    double Ixy = 0;  // integral of x*y dA
+    double Ixx = 0;  // integral of (y - origin.y)^2 dA
+    double Iyy = 0;  // integral of (x - origin.x)^2 dA
+    double Ixy = 0;  // integral of (x - origin.x) * (y - origin.y) dA
+    Point origin;    // in world units
 };
 
-// Integrates the contour by thin horizontal strips (area, first moment about
-// the x axis, Ixx, Ixy) and thin vertical strips (first moment about the y
-// axis, Iyy). Walks the edges from vertex i to i + 1 only; crossings of each
-// strip's middle line are paired in ascending order, so the inside of a
-// self-overlapping contour follows the even-odd rule.
+// Integrates the contour about `origin` by thin horizontal strips (area,
+// first moment about the x axis, Ixx, Ixy) and thin vertical strips (first
+// moment about the y axis, Iyy). Walks the edges from vertex i to i + 1 only;
+// crossings of each strip's middle line are paired in ascending order, so the
+// inside of a self-overlapping contour follows the even-odd rule. The strips
+// are those of the contour moved by -origin.
 //
 // Throws GeometryError for a contour that encloses no area, a non-finite
-// coordinate, an overflow, or a PointCount that exceeds the coordinate arrays.
-ContourIntegrals IntegrateContour(const Contour& contour);
+// coordinate or an overflow.
+ContourIntegrals IntegrateContour(const Contour& contour, Point origin = {});
 
 }  // namespace vantric::geometry
