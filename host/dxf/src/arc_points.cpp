@@ -16,8 +16,8 @@ int SegmentsFor(double sweep) {
 
 }  // namespace
 
-void AppendConicPoints(std::vector<Point2>& points, Point2 centre, Point2 u, Point2 v,
-                       double start, double end) {
+void AppendConicPoints(std::vector<Point2>& points, Point2 centre, Point2 u, Point2 v, double start,
+                       double end) {
     const int segments = SegmentsFor(end - start);
     const double step = (end - start) / segments;
     for (int k = 0; k <= segments; ++k) {

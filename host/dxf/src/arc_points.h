@@ -19,8 +19,8 @@ void AppendBulgeSegment(std::vector<Point2>& points, Point2 from, Point2 to, dou
 
 // Appends the points of p(t) = centre + u·cos t + v·sin t from t = start to
 // t = end (either way round), the first one included.
-void AppendConicPoints(std::vector<Point2>& points, Point2 centre, Point2 u, Point2 v,
-                       double start, double end);
+void AppendConicPoints(std::vector<Point2>& points, Point2 centre, Point2 u, Point2 v, double start,
+                       double end);
 
 // The outline of a polyline: its vertices with every bulged segment replaced
 // by points on the arc; a closed polyline's closing segment is included, and

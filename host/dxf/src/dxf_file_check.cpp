@@ -33,17 +33,17 @@ std::optional<ValueKind> KindOfCode(long long code) {
         ValueKind kind;
     };
     static constexpr std::array<Range, 23> kRanges{{
-        {0, 9, ValueKind::String},       {10, 59, ValueKind::Real},
-        {60, 99, ValueKind::Integer},    {100, 102, ValueKind::String},
-        {105, 105, ValueKind::String},   {110, 149, ValueKind::Real},
-        {160, 179, ValueKind::Integer},  {210, 239, ValueKind::Real},
-        {270, 299, ValueKind::Integer},  {300, 369, ValueKind::String},
-        {370, 389, ValueKind::Integer},  {390, 399, ValueKind::String},
-        {400, 409, ValueKind::Integer},  {410, 419, ValueKind::String},
-        {420, 429, ValueKind::Integer},  {430, 439, ValueKind::String},
-        {440, 459, ValueKind::Integer},  {460, 469, ValueKind::Real},
-        {470, 481, ValueKind::String},   {999, 999, ValueKind::String},
-        {1000, 1009, ValueKind::String}, {1010, 1059, ValueKind::Real},
+        {0, 9, ValueKind::String},        {10, 59, ValueKind::Real},
+        {60, 99, ValueKind::Integer},     {100, 102, ValueKind::String},
+        {105, 105, ValueKind::String},    {110, 149, ValueKind::Real},
+        {160, 179, ValueKind::Integer},   {210, 239, ValueKind::Real},
+        {270, 299, ValueKind::Integer},   {300, 369, ValueKind::String},
+        {370, 389, ValueKind::Integer},   {390, 399, ValueKind::String},
+        {400, 409, ValueKind::Integer},   {410, 419, ValueKind::String},
+        {420, 429, ValueKind::Integer},   {430, 439, ValueKind::String},
+        {440, 459, ValueKind::Integer},   {460, 469, ValueKind::Real},
+        {470, 481, ValueKind::String},    {999, 999, ValueKind::String},
+        {1000, 1009, ValueKind::String},  {1010, 1059, ValueKind::Real},
         {1060, 1071, ValueKind::Integer},
     }};
     for (const Range& range : kRanges) {
@@ -91,10 +91,10 @@ bool IsFiniteReal(std::string_view text) {
 // The entity types the reading library reports through its callbacks.
 const std::set<std::string, std::less<>>& ReadTypes() {
     static const std::set<std::string, std::less<>> kTypes = {
-        "POINT",  "LINE",      "XLINE",     "RAY",    "POLYLINE", "LWPOLYLINE",
-        "VERTEX", "SEQEND",    "SPLINE",    "ARC",    "CIRCLE",   "ELLIPSE",
-        "INSERT", "TEXT",      "MTEXT",     "DIMENSION", "LEADER", "HATCH",
-        "ATTRIB", "IMAGE",     "TRACE",     "SOLID",  "3DFACE",   "ARCALIGNEDTEXT"};
+        "POINT",  "LINE",   "XLINE",  "RAY",       "POLYLINE", "LWPOLYLINE",
+        "VERTEX", "SEQEND", "SPLINE", "ARC",       "CIRCLE",   "ELLIPSE",
+        "INSERT", "TEXT",   "MTEXT",  "DIMENSION", "LEADER",   "HATCH",
+        "ATTRIB", "IMAGE",  "TRACE",  "SOLID",     "3DFACE",   "ARCALIGNEDTEXT"};
     return kTypes;
 }
 
@@ -190,7 +190,8 @@ class Checker {
         if (!codeLine) return false;
         const std::int64_t codeLineNumber = line_;
         if (codeLine->size() > kLongestLibraryLine) {
-            Fail("a line of " + std::to_string(codeLine->size()) + " characters stands where a group code belongs",
+            Fail("a line of " + std::to_string(codeLine->size()) +
+                     " characters stands where a group code belongs",
                  codeLineNumber);
         }
         const std::optional<long long> code = ParseInteger(*codeLine);
@@ -213,7 +214,8 @@ class Checker {
 
     void CheckValue(ValueKind kind) {
         if (kind != ValueKind::String && value_.size() > kLongestLibraryLine) {
-            Fail("a value of " + std::to_string(value_.size()) + " characters is too long for a number",
+            Fail("a value of " + std::to_string(value_.size()) +
+                     " characters is too long for a number",
                  line_);
         }
         switch (kind) {

@@ -90,7 +90,8 @@ class Collector final : public DL_CreationAdapter {
     }
 
     void addPoint(const DL_PointData& data) override {
-        if (Entity* entity = Begin("POINT", false)) entity->geometry = PointEntity{At(data.x, data.y)};
+        if (Entity* entity = Begin("POINT", false))
+            entity->geometry = PointEntity{At(data.x, data.y)};
     }
 
     void addLine(const DL_LineData& data) override {
@@ -121,8 +122,9 @@ class Collector final : public DL_CreationAdapter {
         entity->mirrored = false;
         EllipseEntity ellipse{At(data.cx, data.cy), At(data.mx, data.my), data.ratio, data.angle1,
                               data.angle2};
-        if (fromBelow) ellipse = {ellipse.centre, ellipse.majorAxis, ellipse.ratio, -data.angle2,
-                                  -data.angle1};
+        if (fromBelow)
+            ellipse = {ellipse.centre, ellipse.majorAxis, ellipse.ratio, -data.angle2,
+                       -data.angle1};
         entity->geometry = ellipse;
     }
 
@@ -142,7 +144,8 @@ class Collector final : public DL_CreationAdapter {
 
     void addVertex(const DL_VertexData& data) override {
         if (pending_ != Pending::Polyline) return;
-        std::get<PolylineEntity>(Last().geometry).vertices.push_back({At(data.x, data.y), data.bulge});
+        std::get<PolylineEntity>(Last().geometry)
+            .vertices.push_back({At(data.x, data.y), data.bulge});
     }
 
     void addSpline(const DL_SplineData& data) override {
@@ -178,10 +181,9 @@ class Collector final : public DL_CreationAdapter {
             lastInsert_.reset();
             return;
         }
-        entity->geometry =
-            InsertEntity{DecodedString(data.name), At(data.ipx, data.ipy), data.sx,     data.sy,
-                         data.angle, std::max(data.cols, 1), std::max(data.rows, 1),
-                         data.colSp, data.rowSp};
+        entity->geometry = InsertEntity{
+            DecodedString(data.name), At(data.ipx, data.ipy), data.sx,    data.sy,   data.angle,
+            std::max(data.cols, 1),   std::max(data.rows, 1), data.colSp, data.rowSp};
         lastInsert_ = container_.entities->size() - 1;
     }
 
@@ -221,8 +223,15 @@ class Collector final : public DL_CreationAdapter {
         // Other writers keep the rotation in degrees; the library's own
         // writer stores it so that its reader hands back radians.
         const double angle = checked_.fromLibraryWriter ? data.angle : data.angle * kDegree;
-        entity->geometry =
-            TextEntity{PlainMText(DecodedString(text)), At(data.ipx, data.ipy), data.height, angle};
+        // Attached at its top (attachment points 1 to 3), the text's first
+        // baseline lies one text height below the insertion point; the
+        // others keep the insertion point.
+        Point2 anchor = At(data.ipx, data.ipy);
+        if (data.attachmentPoint >= 1 && data.attachmentPoint <= 3) {
+            anchor = {anchor.x + data.height * std::sin(angle),
+                      anchor.y - data.height * std::cos(angle)};
+        }
+        entity->geometry = TextEntity{PlainMText(DecodedString(text)), anchor, data.height, angle};
     }
 
     void addHatch(const DL_HatchData& data) override {
@@ -244,19 +253,21 @@ class Collector final : public DL_CreationAdapter {
         switch (data.type) {
             case 0:
                 for (const std::vector<double>& v : data.vertices) {
-                    if (v.size() >= 2) loop.polyline.push_back({At(v[0], v[1]), v.size() > 2 ? v[2] : 0});
+                    if (v.size() >= 2)
+                        loop.polyline.push_back({At(v[0], v[1]), v.size() > 2 ? v[2] : 0});
                 }
                 return;
-            case 1: loop.edges.push_back(HatchLineEdge{At(data.x1, data.y1), At(data.x2, data.y2)});
+            case 1:
+                loop.edges.push_back(HatchLineEdge{At(data.x1, data.y1), At(data.x2, data.y2)});
                 return;
             case 2:
                 loop.edges.push_back(HatchArcEdge{At(data.cx, data.cy), data.radius, data.angle1,
                                                   data.angle2, data.ccw});
                 return;
             case 3:
-                loop.edges.push_back(HatchEllipseEdge{
-                    {At(data.cx, data.cy), At(data.mx, data.my), data.ratio, data.angle1, data.angle2},
-                    data.ccw});
+                loop.edges.push_back(HatchEllipseEdge{{At(data.cx, data.cy), At(data.mx, data.my),
+                                                       data.ratio, data.angle1, data.angle2},
+                                                      data.ccw});
                 return;
             case 4: {
                 SplineEntity spline;
@@ -272,7 +283,8 @@ class Collector final : public DL_CreationAdapter {
                 loop.edges.push_back(std::move(spline));
                 return;
             }
-            default: return;
+            default:
+                return;
         }
     }
 
@@ -283,9 +295,7 @@ class Collector final : public DL_CreationAdapter {
     void add3dFace(const DL_3dFaceData&) override { Unsupported("3DFACE"); }
     void addXLine(const DL_XLineData&) override { Unsupported("XLINE"); }
     void addRay(const DL_RayData&) override { Unsupported("RAY"); }
-    void addArcAlignedText(const DL_ArcAlignedTextData&) override {
-        Unsupported("ARCALIGNEDTEXT");
-    }
+    void addArcAlignedText(const DL_ArcAlignedTextData&) override { Unsupported("ARCALIGNEDTEXT"); }
     void addImage(const DL_ImageData&) override { Unsupported("IMAGE"); }
     void addLeader(const DL_LeaderData&) override { Unsupported("LEADER"); }
     void addDimAlign(const DL_DimensionData&, const DL_DimAlignedData&) override {
@@ -387,7 +397,8 @@ class Collector final : public DL_CreationAdapter {
         HatchLoop loop;
         for (const int corner : {0, 1, 3, 2}) {
             const Point2 p = At(data.x[corner], data.y[corner]);
-            if (loop.polyline.empty() || !(loop.polyline.back().at == p)) loop.polyline.push_back({p, 0});
+            if (loop.polyline.empty() || !(loop.polyline.back().at == p))
+                loop.polyline.push_back({p, 0});
         }
         entity->geometry = HatchEntity{{loop}, true, "SOLID"};
     }
@@ -397,7 +408,8 @@ class Collector final : public DL_CreationAdapter {
     void FlushPending() {
         if (pending_ == Pending::Hatch) {
             auto& loops = std::get<HatchEntity>(Last().geometry).loops;
-            std::erase_if(loops, [](const HatchLoop& l) { return l.polyline.empty() && l.edges.empty(); });
+            std::erase_if(loops,
+                          [](const HatchLoop& l) { return l.polyline.empty() && l.edges.empty(); });
         }
         pending_ = Pending::None;
     }

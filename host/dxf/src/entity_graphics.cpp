@@ -3,8 +3,8 @@
 #include <cmath>
 #include <numbers>
 
-#include "conic_image.h"
 #include "arc_points.h"
+#include "conic_image.h"
 #include "entity_error.h"
 #include "hatch_loops.h"
 #include "host/kinds/circles.h"
@@ -86,11 +86,12 @@ struct Builder {
     GraphicId operator()(const ArcEntity& arc) const {
         if (arc.radius < 0) throw EntityError("an arc needs a radius of 0 or more");
         const double r = arc.radius;
-        return kinds::AddArc(drawing,
-                             ConicImage({arc.centre, {r, 0}, {0, r}, arc.startDegrees * kDegree,
-                                         arc.endDegrees * kDegree},
-                                        map),
-                             {}, options);
+        return kinds::AddArc(
+            drawing,
+            ConicImage(
+                {arc.centre, {r, 0}, {0, r}, arc.startDegrees * kDegree, arc.endDegrees * kDegree},
+                map),
+            {}, options);
     }
 
     GraphicId operator()(const EllipseEntity& e) const {
@@ -121,7 +122,8 @@ struct Builder {
         // a mirrored text stays readable.
         const Point2 direction = map.Linear({std::cos(text.angle), std::sin(text.angle)});
         const double along = std::hypot(direction.x, direction.y);
-        if (!(along > 0)) throw EntityError("a text collapsed by its block's scale has no baseline");
+        if (!(along > 0))
+            throw EntityError("a text collapsed by its block's scale has no baseline");
         const double height = text.height * std::abs(map.Determinant()) / along;
         const double angle = std::atan2(direction.y, direction.x);
         options.properties.push_back({kTextHeightProperty, Variant(height)});
@@ -137,7 +139,8 @@ struct Builder {
         if (pieces.empty()) throw EntityError("a hatch needs a boundary that encloses an area");
         if (hatch.solid) {
             const std::optional<std::int32_t> colour =
-                entity.trueColour ? entity.trueColour : StandardColour(entity.colourNumber.value_or(0));
+                entity.trueColour ? entity.trueColour
+                                  : StandardColour(entity.colourNumber.value_or(0));
             options.properties.push_back({"BrushStyle", Variant("Solid")});
             options.properties.push_back(
                 {"BrushColor", Variant(HostColour(colour.value_or(kDefaultFill)))});

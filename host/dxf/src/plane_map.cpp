@@ -32,8 +32,8 @@ PlaneMap PlaneMap::Scaling(double sx, double sy) {
 }
 
 PlaneMap PlaneMap::operator*(const PlaneMap& inner) const {
-    return {xx * inner.xx + xy * inner.yx, xx * inner.xy + xy * inner.yy,
-            yx * inner.xx + yy * inner.yx, yx * inner.xy + yy * inner.yy,
+    return {xx * inner.xx + xy * inner.yx,      xx * inner.xy + xy * inner.yy,
+            yx * inner.xx + yy * inner.yx,      yx * inner.xy + yy * inner.yy,
             xx * inner.dx + xy * inner.dy + dx, yx * inner.dx + yy * inner.dy + dy};
 }
 

@@ -21,7 +21,9 @@ struct PlaneMap {
     static PlaneMap RotationDegrees(double degrees);
     static PlaneMap Scaling(double sx, double sy);
 
-    Point2 operator()(Point2 p) const { return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy}; }
+    Point2 operator()(Point2 p) const {
+        return {xx * p.x + xy * p.y + dx, yx * p.x + yy * p.y + dy};
+    }
     // The linear part alone, for directions and axes.
     Point2 Linear(Point2 v) const { return {xx * v.x + xy * v.y, yx * v.x + yy * v.y}; }
     double Determinant() const { return xx * yy - xy * yx; }

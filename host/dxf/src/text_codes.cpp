@@ -78,26 +78,38 @@ std::optional<char32_t> Hex4(std::string_view text) {
     return static_cast<char32_t>(value);
 }
 
-// Every character outside ASCII as \U+XXXX; characters beyond the basic
-// plane, which the escape cannot hold, as U+FFFD.
-std::string Escaped(std::string_view text) {
+// The Windows-1252 byte of a character, if the code page has it.
+std::optional<unsigned char> CodePageByte(char32_t c) {
+    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<unsigned char>(c);
+    for (std::size_t i = 0; i < kCp1252High.size(); ++i) {
+        if (kCp1252High[i] == c && c != U'\uFFFD') return static_cast<unsigned char>(0x80 + i);
+    }
+    return std::nullopt;
+}
+
+// UTF-8 in Windows-1252; a character the code page lacks as \U+XXXX (those
+// beyond the basic plane, which the escape cannot hold, as U+FFFD) or, when
+// escapes are not allowed, as "_".
+std::string CodePage(std::string_view text, bool escapes) {
     std::string out;
     out.reserve(text.size());
     for (std::size_t i = 0; i < text.size();) {
         const auto at = Utf8At(text, i);
         const char32_t c = at ? at->first : U'\uFFFD';
         i += at ? at->second : 1;
-        if (c < 0x80) {
-            out.push_back(static_cast<char>(c));
-            continue;
+        if (const auto byte = CodePageByte(c)) {
+            out.push_back(static_cast<char>(*byte));
+        } else if (!escapes) {
+            out.push_back('_');
+        } else {
+            std::array<char, 8> digits{};
+            const char32_t shown = c > 0xFFFF ? U'\uFFFD' : c;
+            std::to_chars(digits.data(), digits.data() + digits.size(),
+                          static_cast<unsigned>(shown), 16);
+            std::string hex(digits.data());
+            for (char& d : hex) d = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
+            out += "\\U+" + std::string(4 - hex.size(), '0') + hex;
         }
-        std::array<char, 8> digits{};
-        const char32_t shown = c > 0xFFFF ? U'\uFFFD' : c;
-        std::to_chars(digits.data(), digits.data() + digits.size(), static_cast<unsigned>(shown),
-                      16);
-        std::string hex(digits.data());
-        for (char& d : hex) d = static_cast<char>(std::toupper(static_cast<unsigned char>(d)));
-        out += "\\U+" + std::string(4 - hex.size(), '0') + hex;
     }
     return out;
 }
@@ -148,15 +160,25 @@ std::string PlainText(std::string_view decoded) {
             out.push_back(decoded[i]);
             continue;
         }
-        const char code = static_cast<char>(std::tolower(static_cast<unsigned char>(decoded[i + 2])));
+        const char code =
+            static_cast<char>(std::tolower(static_cast<unsigned char>(decoded[i + 2])));
         i += 2;
         switch (code) {
-            case 'd': AppendUtf8(out, U'\u00B0'); break;
-            case 'p': AppendUtf8(out, U'\u00B1'); break;
-            case 'c': AppendUtf8(out, U'\u2300'); break;
-            case '%': out.push_back('%'); break;
+            case 'd':
+                AppendUtf8(out, U'\u00B0');
+                break;
+            case 'p':
+                AppendUtf8(out, U'\u00B1');
+                break;
+            case 'c':
+                AppendUtf8(out, U'\u2300');
+                break;
+            case '%':
+                out.push_back('%');
+                break;
             case 'u':
-            case 'o': break;
+            case 'o':
+                break;
             default: {
                 unsigned number = 0;
                 const char* first = decoded.data() + i;
@@ -189,12 +211,20 @@ std::string PlainMText(std::string_view decoded) {
         const char code = decoded[++i];
         switch (code) {
             case 'P':
-            case 'N': out.push_back('\n'); break;
-            case 'X': out.push_back('\n'); break;
-            case '~': out.push_back(' '); break;
+            case 'N':
+                out.push_back('\n');
+                break;
+            case 'X':
+                out.push_back('\n');
+                break;
+            case '~':
+                out.push_back(' ');
+                break;
             case '\\':
             case '{':
-            case '}': out.push_back(code); break;
+            case '}':
+                out.push_back(code);
+                break;
             case 'S': {
                 // A stacked fraction "\Snum^den;", "\Snum/den;" or "\Snum#den;".
                 const std::size_t end = SkipArgument(decoded, i + 1);
@@ -207,11 +237,28 @@ std::string PlainMText(std::string_view decoded) {
                 i = end - 1;
                 break;
             }
-            case 'A': case 'C': case 'c': case 'F': case 'f': case 'H': case 'h': case 'Q':
-            case 'q': case 'T': case 't': case 'W': case 'w': case 'p':
+            case 'A':
+            case 'C':
+            case 'c':
+            case 'F':
+            case 'f':
+            case 'H':
+            case 'h':
+            case 'Q':
+            case 'q':
+            case 'T':
+            case 't':
+            case 'W':
+            case 'w':
+            case 'p':
                 i = SkipArgument(decoded, i + 1) - 1;
                 break;
-            case 'L': case 'l': case 'O': case 'o': case 'K': case 'k':
+            case 'L':
+            case 'l':
+            case 'O':
+            case 'o':
+            case 'K':
+            case 'k':
                 break;
             default:
                 out.push_back('\\');
@@ -235,7 +282,7 @@ std::string TextValue(std::string_view text) {
             out.push_back(text[i]);
         }
     }
-    return Escaped(out);
+    return CodePage(out, true);
 }
 
 std::string MTextValue(std::string_view text) {
@@ -255,11 +302,11 @@ std::string MTextValue(std::string_view text) {
             out.push_back(c);
         }
     }
-    return Escaped(out);
+    return CodePage(out, true);
 }
 
-std::string EncodedString(std::string_view text) {
-    return Escaped(text);
+std::string CodePageName(std::string_view text) {
+    return CodePage(text, false);
 }
 
 }  // namespace korvane::host::dxf

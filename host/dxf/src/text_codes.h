@@ -26,14 +26,14 @@ std::string PlainText(std::string_view decoded);
 std::string PlainMText(std::string_view decoded);
 
 // Plain UTF-8 text as the value of a TEXT entity (one line) or of an MTEXT
-// entity (newlines become paragraph breaks), with the characters those
-// entities treat specially escaped and every character outside ASCII
-// written as \U+XXXX, which every version of the format reads.
+// entity (newlines become paragraph breaks) in a file of the Windows-1252
+// code page: the characters those entities treat specially escaped, the
+// characters the code page lacks written as \U+XXXX.
 std::string TextValue(std::string_view text);
 std::string MTextValue(std::string_view text);
 
-// Any other string (a layer name, ...) with characters outside ASCII written
-// as \U+XXXX.
-std::string EncodedString(std::string_view text);
+// A name (of a layer, ...) in the Windows-1252 code page; names take no
+// escapes, so a character the code page lacks becomes "_".
+std::string CodePageName(std::string_view text);
 
 }  // namespace korvane::host::dxf

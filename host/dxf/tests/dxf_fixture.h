@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -19,6 +21,50 @@ inline std::filesystem::path Fixture(const std::string& name) {
     return std::filesystem::path(KORVANE_DXF_FIXTURES) / name;
 }
 
+inline std::string ReadText(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return std::move(text).str();
+}
+
+// A file of this test's own in the test's temporary folder, which starts
+// empty in every run.
+inline std::filesystem::path TemporaryFile(const std::string& name) {
+    const ::testing::TestInfo* test = ::testing::UnitTest::GetInstance()->current_test_info();
+    std::string folder = std::string(test->test_suite_name()) + "." + test->name();
+    for (char& c : folder) {
+        if (c == '/') c = '_';
+    }
+    const std::filesystem::path path = std::filesystem::path(::testing::TempDir()) / folder;
+    static const ::testing::TestInfo* cleared = nullptr;
+    if (cleared != test) {
+        std::filesystem::remove_all(path);
+        cleared = test;
+    }
+    std::filesystem::create_directories(path);
+    return path / name;
+}
+
+inline std::filesystem::path WriteTemporary(const std::string& name, const std::string& text) {
+    const std::filesystem::path file = TemporaryFile(name);
+    std::ofstream(file, std::ios::binary) << text;
+    return file;
+}
+
+// The lines of a text without their line ends, and back.
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+inline std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    return text;
+}
+
 // A drawing of the stand-in host without components, and readers of what an
 // import made.
 class DxfTest : public ::testing::Test {
@@ -30,7 +76,9 @@ class DxfTest : public ::testing::Test {
           drawing(application->ActiveHostDrawing()) {}
     ~DxfTest() override { application->Close(); }
 
-    ImportResult Import(const std::string& fixture) { return ImportDxf(Fixture(fixture), *drawing); }
+    ImportResult Import(const std::string& fixture) {
+        return ImportDxf(Fixture(fixture), *drawing);
+    }
 
     const GraphicRecord& Record(GraphicId id) const { return *drawing->Store().Find(id); }
 

@@ -112,7 +112,9 @@ TEST_P(EntityKinds, BecomeTheirGraphicKindWithTheirGeometry) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, EntityKinds, ::testing::ValuesIn(kEntityCases),
-                         [](const ::testing::TestParamInfo<EntityCase>& row) { return std::string(row.param.name); });
+                         [](const ::testing::TestParamInfo<EntityCase>& row) {
+                             return std::string(row.param.name);
+                         });
 
 using DxfImport = DxfTest;
 
@@ -132,10 +134,10 @@ TEST_F(DxfImport, BulgesBecomeVerticesOnTheArc) {
             << p.x << ", " << p.y;
     }
     // The right half circle bulges out to x = 25, the left one to x = 19.
-    EXPECT_NEAR(std::max_element(points.begin(), points.end(), [](Point2 a, Point2 b) {
-                    return a.x < b.x;
-                })->x,
-                25, 1e-12);
+    EXPECT_NEAR(
+        std::max_element(points.begin(), points.end(), [](Point2 a, Point2 b) { return a.x < b.x; })
+            ->x,
+        25, 1e-12);
     // The computed polyline repeats the outline.
     EXPECT_EQ(Points(Child(slot, 0)), points);
 }
@@ -195,7 +197,9 @@ TEST_F(DxfImport, TextsBecomePlainTextsWithHeightAndAngle) {
     };
     const TextCase cases[] = {
         {"entities.dxf", "text", "Plate 10\u00B0", {0, 30}, 2.5, 30 * kDegree},
-        {"entities.dxf", "mtext", "First\nSecond bold", {10, 30}, 1.5, 90 * kDegree},
+        // Attached at its top left corner: the first baseline lies one text
+        // height below, which for a text turned by 90 degrees is to the right.
+        {"entities.dxf", "mtext", "First\nSecond bold", {11.5, 30}, 1.5, 90 * kDegree},
         {"entities.dxf", "text-unicode", "Tr\u00E4ger \u00F8 20", {0, 40}, 1, 0},
         // R12 strings are in the Windows code page.
         {"legacy-r12.dxf", "text-r12", "Ma\u00DF 20\u00B0", {0, 5}, 1, 0},
