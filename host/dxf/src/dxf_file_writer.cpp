@@ -135,14 +135,14 @@ void DxfFileWriter::Circle(const EntityStyle& style, Point2 centre, double radiu
     dxf_->writeCircle(*out_, DL_CircleData(centre.x, centre.y, 0, radius), Attributes(style));
 }
 
-void DxfFileWriter::Arc(const EntityStyle& style, Point2 centre, double radius,
-                        double startDegrees, double endDegrees) {
+void DxfFileWriter::Arc(const EntityStyle& style, Point2 centre, double radius, double startDegrees,
+                        double endDegrees) {
     dxf_->writeArc(*out_, DL_ArcData(centre.x, centre.y, 0, radius, startDegrees, endDegrees),
                    Attributes(style));
 }
 
-void DxfFileWriter::Ellipse(const EntityStyle& style, Point2 centre, Point2 majorAxis,
-                            double ratio, double start, double end) {
+void DxfFileWriter::Ellipse(const EntityStyle& style, Point2 centre, Point2 majorAxis, double ratio,
+                            double start, double end) {
     dxf_->writeEllipse(
         *out_,
         DL_EllipseData(centre.x, centre.y, 0, majorAxis.x, majorAxis.y, 0, ratio, start, end),
@@ -152,11 +152,11 @@ void DxfFileWriter::Ellipse(const EntityStyle& style, Point2 centre, Point2 majo
 void DxfFileWriter::Spline(const EntityStyle& style, const std::vector<Point2>& controlPoints,
                            const std::vector<double>& knots, const std::vector<Point2>& fitPoints) {
     // Flag 8: planar.
-    dxf_->writeSpline(*out_,
-                      DL_SplineData(3, static_cast<int>(knots.size()),
-                                    static_cast<int>(controlPoints.size()),
-                                    static_cast<int>(fitPoints.size()), 8),
-                      Attributes(style));
+    dxf_->writeSpline(
+        *out_,
+        DL_SplineData(3, static_cast<int>(knots.size()), static_cast<int>(controlPoints.size()),
+                      static_cast<int>(fitPoints.size()), 8),
+        Attributes(style));
     for (const double k : knots) dxf_->writeKnot(*out_, DL_KnotData(k));
     for (const Point2& p : controlPoints) {
         dxf_->writeControlPoint(*out_, DL_ControlPointData(p.x, p.y, 0, 1));

@@ -206,7 +206,8 @@ class Exporter {
                 Count(style, [&] { writer_.Circle(style, centre, radius); });
             } else {
                 Count(style, [&] {
-                    writer_.Arc(style, centre, radius, (start + a0) / kDegree, (end + a0) / kDegree);
+                    writer_.Arc(style, centre, radius, (start + a0) / kDegree,
+                                (end + a0) / kDegree);
                 });
             }
             return;

@@ -137,7 +137,8 @@ TEST_F(Blocks, ArrayReferencesRepeatTheBlockInEveryCell) {
     const GraphicRecord& array = OnLayer(Import("blocks.dxf"), "insert-array");
     ASSERT_EQ(array.children.size(), 6u * 3);
     std::vector<Point2> lineStarts;
-    for (std::size_t cell = 0; cell < 6; ++cell) lineStarts.push_back(Points(Child(array, 3 * cell))[0]);
+    for (std::size_t cell = 0; cell < 6; ++cell)
+        lineStarts.push_back(Points(Child(array, 3 * cell))[0]);
     EXPECT_THAT(lineStarts, ElementsAre(Point2{60, 0}, Point2{65, 0}, Point2{60, 4}, Point2{65, 4},
                                         Point2{60, 8}, Point2{65, 8}));
 }
@@ -164,11 +165,12 @@ TEST_F(Blocks, SelfReferencesAndMissingBlocksAreSkippedWithAWarning) {
     ExpectPoints(Points(Child(loop, 0)), {{90, 0}, {91, 1}});
     EXPECT_FALSE(result.graphicsByLayer.contains("insert-missing"));
     EXPECT_EQ(result.skipped.at("INSERT"), 2);
-    EXPECT_THAT(result.warnings, ::testing::Contains(HasSubstr(
-                                     "places the block \"Loop\" inside itself; it was skipped")));
+    EXPECT_THAT(
+        result.warnings,
+        ::testing::Contains(HasSubstr("places the block \"Loop\" inside itself; it was skipped")));
     EXPECT_THAT(result.warnings,
-                ::testing::Contains(HasSubstr(
-                    "refers to the block \"Nowhere\", which the file does not define")));
+                ::testing::Contains(
+                    HasSubstr("refers to the block \"Nowhere\", which the file does not define")));
     EXPECT_EQ(result.graphics.size(), 9u);
 }
 

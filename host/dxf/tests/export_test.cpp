@@ -64,11 +64,11 @@ class ExportTest : public ::testing::Test {
     // The section tool's marks: a filled outline named "Section" with a hole,
     // and the group of one point that marks its centroid.
     void AddSectionMarks() {
-        kinds::AddOutline(*drawing, {{{0, 0}, {8, 0}, {8, 6}, {0, 6}}, {{2, 2}, {4, 2}, {4, 4}, {2, 4}}},
-                          true,
-                          {.name = "Section",
-                           .properties = {{"PenColor", Variant(std::int32_t{0})},
-                                          {"BrushColor", Variant(std::int32_t{65280})}}});
+        kinds::AddOutline(
+            *drawing, {{{0, 0}, {8, 0}, {8, 6}, {0, 6}}, {{2, 2}, {4, 2}, {4, 4}, {2, 4}}}, true,
+            {.name = "Section",
+             .properties = {{"PenColor", Variant(std::int32_t{0})},
+                            {"BrushColor", Variant(std::int32_t{65280})}}});
         const GraphicId mark = kinds::AddGroup(*drawing);
         const GraphicPtr point = drawing->Graphic(mark)->Graphics()->Add(kKindGraphic, "");
         point->Vertices()->Add(3.9, 3, 0, kTrue);
@@ -125,11 +125,12 @@ TEST_F(ExportTest, EveryKindBecomesTheEntitiesAnIndependentReaderFindsWithoutFau
     std::multimap<std::string, std::string> entities;
     for (const auto& e : read["entities"]) entities.emplace(e["layer"], e["type"]);
     const std::multimap<std::string, std::string> expected = {
-        {"Stahlträger", "LINE"},   {"0", "LWPOLYLINE"}, {"0", "LWPOLYLINE"}, {"0", "CIRCLE"},
-        {"0", "ELLIPSE"},          {"0", "ARC"},        {"0", "ELLIPSE"},    {"0", "TEXT"},
-        {"0", "MTEXT"},            {"0", "POINT"},      {"0", "SPLINE"},     {"0", "LWPOLYLINE"},
-        {"0", "HATCH"},            {"Sections", "HATCH"}, {"Centroids", "POINT"},
-        {"Beams", "LINE"},         {"Loads", "LINE"},   {"Loads", "LWPOLYLINE"}};
+        {"Stahlträger", "LINE"}, {"0", "LWPOLYLINE"},   {"0", "LWPOLYLINE"},
+        {"0", "CIRCLE"},         {"0", "ELLIPSE"},      {"0", "ARC"},
+        {"0", "ELLIPSE"},        {"0", "TEXT"},         {"0", "MTEXT"},
+        {"0", "POINT"},          {"0", "SPLINE"},       {"0", "LWPOLYLINE"},
+        {"0", "HATCH"},          {"Sections", "HATCH"}, {"Centroids", "POINT"},
+        {"Beams", "LINE"},       {"Loads", "LINE"},     {"Loads", "LWPOLYLINE"}};
     EXPECT_EQ(entities, expected);
 
     for (const auto& e : read["entities"]) {
@@ -165,7 +166,7 @@ TEST_F(ExportTest, EveryKindBecomesTheEntitiesAnIndependentReaderFindsWithoutFau
         }
     }
     EXPECT_THAT(read["layers"], ::testing::IsSupersetOf({"0", "Stahlträger", "Sections",
-                                                          "Centroids", "Beams", "Loads"}));
+                                                         "Centroids", "Beams", "Loads"}));
 #endif
 }
 
@@ -193,8 +194,9 @@ TEST_F(ExportTest, ToolGraphicsGoOnLayersNamedAfterWhatTheyAre) {
         *other->ActiveHostDrawing()->Store().Find(read.graphicsByLayer.at("Sections")[0]);
     EXPECT_EQ(fill.vertices.size(), 10u);
     EXPECT_EQ(fill.properties.Find("BrushColor")->Current().AsInt32(), 65280);
-    EXPECT_EQ(other->ActiveHostDrawing()->Store().Find(read.graphicsByLayer.at("Centroids")[0])->typeName,
-              "KRV30POINT");
+    EXPECT_EQ(
+        other->ActiveHostDrawing()->Store().Find(read.graphicsByLayer.at("Centroids")[0])->typeName,
+        "KRV30POINT");
     EXPECT_THAT(other->ActiveHostDrawing()->LayerNames(), ::testing::Contains("Marks"));
     other->Close();
 }

@@ -51,9 +51,7 @@ const UnitCase kUnitCases[] = {
     {"Metres", "6", "m", nullptr},
     {"Yards", "10", "yd", nullptr},
     {"NoUnit", "0", std::nullopt, nullptr},
-    {"Kilometres",
-     "7",
-     std::nullopt,
+    {"Kilometres", "7", std::nullopt,
      "the file's unit, kilometres, has no name in the drawing; the drawing stays in \"in\""},
     {"UnknownCode", "99", std::nullopt, "unit code 99"},
 };

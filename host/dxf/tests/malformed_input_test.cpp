@@ -41,17 +41,13 @@ struct MalformedCase {
 
 const MalformedCase kMalformedCases[] = {
     {"Empty", [](auto&, auto&) { return std::string(); }, "is empty: it is not a DXF file"},
-    {"Binary",
-     [](auto&, auto&) { return std::string("AutoCAD Binary DXF\r\n\x1a\0\x00\x01", 26); },
+    {"Binary", [](auto&, auto&) { return std::string("AutoCAD Binary DXF\r\n\x1a\0\x00\x01", 26); },
      "is a binary DXF file; only ASCII DXF files can be read"},
-    {"PlainText",
-     [](auto&, auto&) { return std::string("Beam schedule\nB1 IPE 200\n"); },
+    {"PlainText", [](auto&, auto&) { return std::string("Beam schedule\nB1 IPE 200\n"); },
      "is not a DXF file"},
-    {"Json",
-     [](auto&, auto&) { return std::string("{\"drawing\": {\"dxf\": \"plan.dxf\"}}\n"); },
+    {"Json", [](auto&, auto&) { return std::string("{\"drawing\": {\"dxf\": \"plan.dxf\"}}\n"); },
      "is not a DXF file"},
-    {"GroupCodesWithoutSection",
-     [](auto&, auto&) { return std::string("0\nLINE\n10\n1.0\n"); },
+    {"GroupCodesWithoutSection", [](auto&, auto&) { return std::string("0\nLINE\n10\n1.0\n"); },
      "is not a DXF file: it does not begin with a SECTION"},
     {"CutInsideAnEntity",
      [](std::vector<std::string>& lines, auto&) {
@@ -106,7 +102,8 @@ const MalformedCase kMalformedCases[] = {
      "\"nan\" is not a finite number (group code 20)"},
     {"FlagWithAFraction",
      [](std::vector<std::string>& lines, std::optional<std::int64_t>& line) {
-         const std::size_t value = Find(lines, " 70", Find(lines, "LWPOLYLINE", FirstLine(lines))) + 1;
+         const std::size_t value =
+             Find(lines, " 70", Find(lines, "LWPOLYLINE", FirstLine(lines))) + 1;
          lines[value] = "1.5";
          line = static_cast<std::int64_t>(value) + 1;
          return Joined(lines);
@@ -211,8 +208,7 @@ TEST_F(MissingFiles, OverlongStringsAreCutWithAWarning) {
     std::vector<std::string> lines = Lines(ReadText(Fixture("entities.dxf")));
     const std::size_t text = Find(lines, "Plate 10%%d");
     lines[text] = std::string(3000, 'A');
-    const ImportResult result =
-        ImportDxf(WriteTemporary("long-text.dxf", Joined(lines)), *drawing);
+    const ImportResult result = ImportDxf(WriteTemporary("long-text.dxf", Joined(lines)), *drawing);
     EXPECT_THAT(result.warnings,
                 ::testing::ElementsAre("line " + std::to_string(text + 1) +
                                        " holds 3000 characters; it was cut to 1000"));
