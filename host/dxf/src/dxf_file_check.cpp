@@ -5,12 +5,10 @@
 #include <cerrno>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <optional>
 #include <set>
-#include <sstream>
 #include <string_view>
 
 #include "host/dxf/dxf_error.h"
@@ -80,12 +78,11 @@ std::optional<long long> ParseInteger(std::string_view text) {
 
 bool IsFiniteReal(std::string_view text) {
     text = Trimmed(text);
-    if (text.empty()) return false;
-    const std::string copy(text);
-    char* end = nullptr;
-    errno = 0;
-    const double value = std::strtod(copy.c_str(), &end);
-    return end == copy.c_str() + copy.size() && errno != ERANGE && std::isfinite(value);
+    if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return !text.empty() && error == std::errc{} && end == text.data() + text.size() &&
+           std::isfinite(value);
 }
 
 // The entity types the reading library reports through its callbacks.
@@ -143,7 +140,7 @@ class Checker {
             }
             if (!Structure()) break;
         }
-        result_.text = std::move(out_);
+        result_.text = cuts_.empty() ? std::move(text_) : WithCuts();
         return std::move(result_);
     }
 
@@ -166,9 +163,7 @@ class Checker {
         return line;
     }
 
-    // The next line, or nothing at the end of the file. The text for the
-    // library is copied on the way, each string value cut to the library's
-    // limit.
+    // The next line, or nothing at the end of the file.
     std::optional<std::string_view> NextLine() {
         if (pos_ >= text_.size()) return std::nullopt;
         const std::size_t end = text_.find('\n', pos_);
@@ -179,9 +174,17 @@ class Checker {
         return line;
     }
 
-    void Copy(std::string_view line) {
-        out_.append(line);
-        out_.push_back('\n');
+    // The text with every overlong string value cut short.
+    std::string WithCuts() const {
+        std::string out;
+        out.reserve(text_.size());
+        std::size_t from = 0;
+        for (const auto& [offset, length, kept] : cuts_) {
+            out.append(text_, from, offset + kept - from);
+            from = offset + length;
+        }
+        out.append(text_, from);
+        return out;
     }
 
     // Reads one group; false at the end of the file before a whole group.
@@ -200,7 +203,6 @@ class Checker {
             if (!sawSection_) Fail("is not a DXF file: it does not begin with DXF groups");
             Fail("\"" + Shortened(*codeLine) + "\" is not a DXF group code", codeLineNumber);
         }
-        Copy(*codeLine);
         const std::optional<std::string_view> value = NextLine();
         if (!value) {
             Fail("is truncated: group code " + std::to_string(*code) + " on line " +
@@ -225,7 +227,6 @@ class Checker {
                              std::to_string(code_) + ")",
                          line_);
                 }
-                Copy(value_);
                 return;
             case ValueKind::Integer:
                 if (!ParseInteger(value_)) {
@@ -233,7 +234,6 @@ class Checker {
                              std::to_string(code_) + ")",
                          line_);
                 }
-                Copy(value_);
                 return;
             case ValueKind::String:
                 if (value_.size() > kLongestLibraryLine) {
@@ -241,9 +241,9 @@ class Checker {
                                                std::to_string(value_.size()) +
                                                " characters; it was cut to " +
                                                std::to_string(kLongestLibraryLine));
-                    Copy(CutAtCharacter(value_, kLongestLibraryLine));
-                } else {
-                    Copy(value_);
+                    const auto offset = static_cast<std::size_t>(value_.data() - text_.data());
+                    cuts_.push_back({offset, value_.size(),
+                                     CutAtCharacter(value_, kLongestLibraryLine).size()});
                 }
                 return;
         }
@@ -359,7 +359,13 @@ class Checker {
 
     std::filesystem::path file_;
     std::string text_;
-    std::string out_;
+    // String values to cut: where they start, their length, what is kept.
+    struct Cut {
+        std::size_t offset;
+        std::size_t length;
+        std::size_t kept;
+    };
+    std::vector<Cut> cuts_;
     std::size_t pos_ = 0;
     std::int64_t line_ = 0;
     int code_ = 0;
@@ -379,10 +385,11 @@ std::string ReadWholeFile(const std::filesystem::path& file) {
     if (std::filesystem::is_directory(status)) throw DxfError(file, "is a folder, not a file");
     std::ifstream in(file, std::ios::binary);
     if (!in) throw DxfError(file, std::string("cannot be opened: ") + std::strerror(errno));
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) throw DxfError(file, "cannot be read");
-    return std::move(text).str();
+    std::string text(std::filesystem::file_size(file, error), '\0');
+    if (error || !in.read(text.data(), static_cast<std::streamsize>(text.size()))) {
+        throw DxfError(file, "cannot be read");
+    }
+    return text;
 }
 
 }  // namespace

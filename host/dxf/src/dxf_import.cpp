@@ -60,7 +60,7 @@ class Importer {
                 if (!id) continue;
                 result_.graphics.push_back(*id);
                 if (!entity.handle.empty()) result_.graphicByHandle[entity.handle] = *id;
-                result_.graphicsByLayer[drawing_.Store().Find(*id)->layer].push_back(*id);
+                result_.graphicsByLayer[entity.layer].push_back(*id);
             }
             drawing_.SetActiveLayer(activeLayer);
         } catch (...) {
@@ -96,6 +96,14 @@ class Importer {
         if (layers_.insert(layer).second) drawing_.AddLayer(layer);
     }
 
+    // Makes the layer the drawing's active one, where new graphics go.
+    void Activate(const std::string& layer) {
+        if (layer == active_) return;
+        EnsureLayer(layer);
+        drawing_.SetActiveLayer(layer);
+        active_ = layer;
+    }
+
     // Makes the entity's graphic under the owner, or skips the entity with a
     // warning when its data cannot make one. Entities on layer "0" inside a
     // block take the layer of the reference that places them.
@@ -103,8 +111,7 @@ class Importer {
                                  const std::string& placingLayer) {
         const std::string layer =
             entity.layer == "0" && !placingLayer.empty() ? placingLayer : entity.layer;
-        EnsureLayer(layer);
-        drawing_.SetActiveLayer(layer);
+        Activate(layer);
         try {
             if (const auto* insert = std::get_if<InsertEntity>(&entity.geometry)) {
                 return Expand(entity, *insert, map, owner, layer);
@@ -155,7 +162,6 @@ class Importer {
         where_ = outerWhere;
         expanding_.pop_back();
         for (const Entity& attribute : entity.attributes) Add(attribute, map, group, layer);
-        drawing_.SetActiveLayer(layer);
         return group;
     }
 
@@ -183,6 +189,8 @@ class Importer {
     Drawing& drawing_;
     ImportResult& result_;
     std::set<std::string> layers_;
+    // The drawing's active layer as the import last set it.
+    std::string active_;
     std::map<std::string, double> counts_;
     std::vector<std::string> expanding_;
     std::string where_;

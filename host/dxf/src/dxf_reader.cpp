@@ -6,9 +6,10 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <istream>
 #include <numbers>
 #include <optional>
-#include <sstream>
+#include <streambuf>
 #include <string>
 
 #include "dxf_file_check.h"
@@ -428,13 +429,23 @@ class Collector final : public DL_CreationAdapter {
     std::int32_t paperSpaceSkipped_ = 0;
 };
 
+// The checked text as the library's input stream, read in place rather than
+// copied into a string stream.
+class TextBuffer final : public std::streambuf {
+  public:
+    explicit TextBuffer(std::string& text) {
+        setg(text.data(), text.data(), text.data() + text.size());
+    }
+};
+
 }  // namespace
 
 DxfDocument ReadDxfDocument(const std::filesystem::path& file) {
     CheckedDxf checked = CheckDxfFile(file);
     DxfDocument document;
     document.warnings = std::move(checked.warnings);
-    std::istringstream in(std::move(checked.text));
+    TextBuffer buffer(checked.text);
+    std::istream in(&buffer);
     Collector collector(document, checked);
     try {
         DL_Dxf reader;

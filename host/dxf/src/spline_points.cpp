@@ -119,9 +119,23 @@ std::vector<Point2> SplineSamples(const SplineEntity& spline, int samplesPerSpan
 
 CurveThrough SplineCurve(const SplineEntity& spline) {
     CurveThrough curve;
-    const std::vector<Point2> points =
+    std::vector<Point2> points =
         spline.fitPoints.empty() ? SplineSamples(spline, kSamplesPerSpan) : spline.fitPoints;
     curve.closed = spline.closed || EndsMeet(points);
+    if (spline.fitPoints.empty() && !curve.closed) {
+        // A quarter of a sample step in from each end: the curve kind starts
+        // along its first chord, which is then nearly the spline's tangent.
+        const auto p = static_cast<std::size_t>(spline.degree);
+        const std::size_t n = spline.controlPoints.size();
+        std::size_t first = p;
+        while (!(spline.knots[first + 1] > spline.knots[first])) ++first;
+        std::size_t last = n - 1;
+        while (!(spline.knots[last + 1] > spline.knots[last])) --last;
+        const double lead = (spline.knots[first + 1] - spline.knots[first]) / kSamplesPerSpan / 4;
+        const double tail = (spline.knots[last + 1] - spline.knots[last]) / kSamplesPerSpan / 4;
+        points.insert(points.begin() + 1, SplinePoint(spline, spline.knots[p] + lead));
+        points.insert(points.end() - 1, SplinePoint(spline, spline.knots[n] - tail));
+    }
     curve.points = Distinct(points, curve.closed);
     if (curve.points.size() < (curve.closed ? 3u : 2u)) {
         throw EntityError("a spline needs " + std::string(curve.closed ? "three" : "two") +

@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <numbers>
 #include <optional>
@@ -156,29 +158,43 @@ TEST_F(DxfImport, NegativeBulgeBendsClockwise) {
     }
 }
 
-// A spline by control points becomes a curve through points of the spline
-// at its knots and between them, where ezdxf computes the same points.
+// The distance of p from the polyline.
+double DistanceFrom(Point2 p, const std::vector<Point2>& polyline) {
+    double nearest = std::numeric_limits<double>::infinity();
+    for (std::size_t i = 1; i < polyline.size(); ++i) {
+        const Point2 a = polyline[i - 1];
+        const Point2 b = polyline[i];
+        const double dx = b.x - a.x;
+        const double dy = b.y - a.y;
+        const double t =
+            std::clamp(((p.x - a.x) * dx + (p.y - a.y) * dy) / (dx * dx + dy * dy), 0.0, 1.0);
+        nearest = std::min(nearest, std::hypot(p.x - a.x - t * dx, p.y - a.y - t * dy));
+    }
+    return nearest;
+}
+
+// A spline by control points becomes a curve through points of the spline:
+// ezdxf's points at every eighth of the range are among them, and its
+// points at every 64th lie on the curve drawn through them to a thousandth
+// of a unit (the spans are 4.5 and 5.7 units long).
 TEST_F(DxfImport, SplinesBecomeCurvesThroughPointsOnThem) {
     const nlohmann::json notes = FixtureNotes();
     const ImportResult result = Import("entities.dxf");
-    struct SplineCase {
-        const char* layer;
-        // Every ezdxf point of the fixture is one of the curve's (step 1), or
-        // every second one is (step 2, a spline of one knot span).
-        std::size_t step;
-    };
-    for (const SplineCase c : {SplineCase{"spline-control", 1}, SplineCase{"spline-rational", 2}}) {
-        SCOPED_TRACE(c.layer);
-        const GraphicRecord& curve = OnLayer(result, c.layer);
+    for (const char* layer : {"spline-control", "spline-rational"}) {
+        SCOPED_TRACE(layer);
+        const GraphicRecord& curve = OnLayer(result, layer);
         EXPECT_EQ(curve.typeName, "KRV30CURVE");
         EXPECT_FALSE(curve.closed);
-        const std::vector<Point2> points = Points(curve);
-        const auto& expected = notes["splinePoints"][c.layer];
-        ASSERT_EQ(points.size(), (expected.size() - 1) / c.step + 1);
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            const auto& e = expected[i * c.step];
-            ExpectNear(points[i], {e[1].get<double>(), e[2].get<double>()}, 1e-12,
-                       "point " + std::to_string(i));
+        const std::vector<Point2> through = Points(curve);
+        const std::vector<Point2> drawn = Points(Child(curve, 0));
+        const auto& expected = notes["splinePoints"][layer];
+        ASSERT_EQ(expected.size(), 65u);
+        for (std::size_t k = 0; k < expected.size(); ++k) {
+            const Point2 p{expected[k][1].get<double>(), expected[k][2].get<double>()};
+            if (k % 8 == 0) {
+                EXPECT_LT(DistanceFrom(p, through), 1e-12) << "point " << k;
+            }
+            EXPECT_LT(DistanceFrom(p, drawn), 1e-3) << "point " << k;
         }
     }
     // Fit points are the points the curve passes through.
