@@ -16,22 +16,6 @@ using ::testing::HasSubstr;
 constexpr double kPi = std::numbers::pi;
 constexpr double kDegree = kPi / 180;
 
-void ExpectPoints(const std::vector<Point2>& actual, const std::vector<Point2>& expected) {
-    ASSERT_EQ(actual.size(), expected.size());
-    for (std::size_t i = 0; i < actual.size(); ++i) {
-        EXPECT_NEAR(actual[i].x, expected[i].x, 1e-12) << "point " << i;
-        EXPECT_NEAR(actual[i].y, expected[i].y, 1e-12) << "point " << i;
-    }
-}
-
-void ExpectSameGeometry(const std::optional<CircleGeometry>& actual,
-                        const CircleGeometry& expected) {
-    ASSERT_TRUE(actual);
-    const auto a = actual->Definition();
-    const auto e = expected.Definition();
-    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], e[i], 1e-12) << "element " << i;
-}
-
 Point2 Turned30(double x, double y) {
     return {x * std::cos(30 * kDegree) - y * std::sin(30 * kDegree),
             x * std::sin(30 * kDegree) + y * std::cos(30 * kDegree)};

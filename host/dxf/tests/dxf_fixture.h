@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -63,6 +64,28 @@ inline std::string Joined(const std::vector<std::string>& lines) {
     std::string text;
     for (const std::string& line : lines) text += line + "\n";
     return text;
+}
+
+inline void ExpectNear(Point2 actual, Point2 expected, double tolerance, const std::string& what) {
+    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
+    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
+}
+
+inline void ExpectPoints(const std::vector<Point2>& actual, const std::vector<Point2>& expected,
+                         double tolerance = 1e-12) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t i = 0; i < actual.size(); ++i) {
+        ExpectNear(actual[i], expected[i], tolerance, "point " + std::to_string(i));
+    }
+}
+
+// The same circle, ellipse or arc: every element of its definition.
+inline void ExpectSameGeometry(const std::optional<CircleGeometry>& actual,
+                               const CircleGeometry& expected) {
+    ASSERT_TRUE(actual.has_value());
+    const auto a = actual->Definition();
+    const auto e = expected.Definition();
+    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], e[i], 1e-12) << "element " << i;
 }
 
 // A drawing of the stand-in host without components, and readers of what an

@@ -26,17 +26,6 @@ nlohmann::json FixtureNotes() {
     return nlohmann::json::parse(in);
 }
 
-void ExpectNear(Point2 actual, Point2 expected, double tolerance, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, tolerance) << what;
-    EXPECT_NEAR(actual.y, expected.y, tolerance) << what;
-}
-
-void ExpectSameGeometry(const CircleGeometry& actual, const CircleGeometry& expected) {
-    const auto a = actual.Definition();
-    const auto e = expected.Definition();
-    for (std::size_t i = 0; i < a.size(); ++i) EXPECT_NEAR(a[i], e[i], 1e-12) << "element " << i;
-}
-
 // Each entity of entities.dxf, found on its own layer, as the graphic kind
 // and geometry it must become.
 struct EntityCase {
@@ -100,17 +89,8 @@ TEST_P(EntityKinds, BecomeTheirGraphicKindWithTheirGeometry) {
     EXPECT_EQ(graphic.typeName, c.typeName);
     EXPECT_EQ(graphic.closed, c.closed);
     EXPECT_EQ(graphic.parent, kNoGraphic);
-    if (!c.vertices.empty()) {
-        const std::vector<Point2> points = Points(graphic);
-        ASSERT_EQ(points.size(), c.vertices.size());
-        for (std::size_t i = 0; i < points.size(); ++i) {
-            ExpectNear(points[i], c.vertices[i], 1e-12, "vertex " + std::to_string(i));
-        }
-    }
-    if (c.circle) {
-        ASSERT_TRUE(graphic.circle);
-        ExpectSameGeometry(*graphic.circle, *c.circle);
-    }
+    if (!c.vertices.empty()) ExpectPoints(Points(graphic), c.vertices);
+    if (c.circle) ExpectSameGeometry(graphic.circle, *c.circle);
 }
 
 INSTANTIATE_TEST_SUITE_P(Import, EntityKinds, ::testing::ValuesIn(kEntityCases),

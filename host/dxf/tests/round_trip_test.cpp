@@ -35,11 +35,6 @@ std::vector<const GraphicRecord*> Leaves(const Drawing& drawing) {
     return leaves;
 }
 
-void ExpectNear(Point2 a, Point2 b, const char* what) {
-    EXPECT_NEAR(a.x, b.x, kTolerance) << what;
-    EXPECT_NEAR(a.y, b.y, kTolerance) << what;
-}
-
 // The same figure: the same centre and the same drawn points (start, middle
 // and end of the range), whatever turn its range is counted from.
 void ExpectSameConic(const CircleGeometry& a, const CircleGeometry& b) {
@@ -49,13 +44,13 @@ void ExpectSameConic(const CircleGeometry& a, const CircleGeometry& b) {
     };
     const auto [aStart, aEnd] = range(a);
     const auto [bStart, bEnd] = range(b);
-    ExpectNear({a.centre.x, a.centre.y}, {b.centre.x, b.centre.y}, "centre");
+    ExpectNear({a.centre.x, a.centre.y}, {b.centre.x, b.centre.y}, kTolerance, "centre");
     EXPECT_NEAR(aEnd - aStart, bEnd - bStart, kTolerance) << "sweep";
-    ExpectNear(kinds::PointAt(a, aStart), kinds::PointAt(b, bStart), "start");
+    ExpectNear(kinds::PointAt(a, aStart), kinds::PointAt(b, bStart), kTolerance, "start");
     ExpectNear(kinds::PointAt(a, (aStart + aEnd) / 2), kinds::PointAt(b, (bStart + bEnd) / 2),
-               "middle");
+               kTolerance, "middle");
     ExpectNear(kinds::PointAt(a, aStart + kTurn / 4), kinds::PointAt(b, bStart + kTurn / 4),
-               "a quarter on");
+               kTolerance, "a quarter on");
 }
 
 class RoundTrip : public DxfTest, public ::testing::WithParamInterface<const char*> {};
@@ -87,7 +82,7 @@ TEST_P(RoundTrip, KeepsEveryImportedGraphic) {
         ASSERT_EQ(b.vertices.size(), a.vertices.size());
         for (std::size_t v = 0; v < a.vertices.size(); ++v) {
             ExpectNear({b.vertices[v].x, b.vertices[v].y}, {a.vertices[v].x, a.vertices[v].y},
-                       "vertex");
+                       kTolerance, "vertex");
             EXPECT_EQ(b.vertices[v].penDown, a.vertices[v].penDown);
         }
         ASSERT_EQ(b.circle.has_value(), a.circle.has_value());
