@@ -41,7 +41,12 @@ struct MalformedCase {
 
 const MalformedCase kMalformedCases[] = {
     {"Empty", [](auto&, auto&) { return std::string(); }, "is empty: it is not a DXF file"},
-    {"Binary", [](auto&, auto&) { return std::string("AutoCAD Binary DXF\r\n\x1a\0\x00\x01", 26); },
+    {"Binary",
+     [](auto&, auto&) {
+         // The sentinel of a binary file, with the NUL byte it holds.
+         constexpr char kStart[] = "AutoCAD Binary DXF\r\n\x1a\0\x01\x02";
+         return std::string(kStart, sizeof kStart - 1);
+     },
      "is a binary DXF file; only ASCII DXF files can be read"},
     {"PlainText", [](auto&, auto&) { return std::string("Beam schedule\nB1 IPE 200\n"); },
      "is not a DXF file"},
