@@ -2,6 +2,7 @@
 
 #include <dl_dxf.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <utility>
@@ -68,9 +69,15 @@ DxfFileWriter::DxfFileWriter(const std::filesystem::path& file, const std::files
     dxf_->writeLinetype(dw, DL_LinetypeData("BYLAYER", "", 0, 0, 0.0));
     dxf_->writeLinetype(dw, DL_LinetypeData("CONTINUOUS", "Solid line", 0, 0, 0.0));
     dw.tableEnd();
-    dw.tableLayers(static_cast<int>(layers.size()));
+    // Names the format cannot hold are mended, so two layers may meet in one.
+    std::vector<std::string> names;
     for (const std::string& layer : layers) {
-        dxf_->writeLayer(dw, DL_LayerData(LayerName(layer), 0),
+        const std::string name = LayerName(layer);
+        if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    dw.tableLayers(static_cast<int>(names.size()));
+    for (const std::string& name : names) {
+        dxf_->writeLayer(dw, DL_LayerData(name, 0),
                          DL_Attributes("", kLayerColour, -1, kWeightDefault, "CONTINUOUS"));
     }
     dw.tableEnd();

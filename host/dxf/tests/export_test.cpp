@@ -85,6 +85,11 @@ void DrawEveryKind(Drawing& drawing) {
     drawing.AddLayer("Stahlträger");
     drawing.SetActiveLayer("Stahlträger");
     kinds::AddLine(drawing, {0, 0}, {10, 0});
+    // "/" is not allowed in a layer name, nor is a second layer of one name.
+    drawing.AddLayer("Plan/Rev 2");
+    drawing.AddLayer("Plan_Rev 2");
+    drawing.SetActiveLayer("Plan/Rev 2");
+    kinds::AddLine(drawing, {0, 2}, {10, 2});
     drawing.SetActiveLayer("0");
     kinds::AddOutline(drawing, {{{20, 0}, {30, 0}, {30, 5}}, {{22, 1}, {23, 1}, {23, 2}}}, true);
     kinds::AddCircle(drawing, kinds::Circle({0, 10}, 2));
@@ -124,13 +129,25 @@ TEST_F(ExportTest, EveryKindBecomesTheEntitiesAnIndependentReaderFindsWithoutFau
     EXPECT_EQ(read["units"], 4);
     std::multimap<std::string, std::string> entities;
     for (const auto& e : read["entities"]) entities.emplace(e["layer"], e["type"]);
-    const std::multimap<std::string, std::string> expected = {
-        {"Stahlträger", "LINE"}, {"0", "LWPOLYLINE"},   {"0", "LWPOLYLINE"},
-        {"0", "CIRCLE"},         {"0", "ELLIPSE"},      {"0", "ARC"},
-        {"0", "ELLIPSE"},        {"0", "TEXT"},         {"0", "MTEXT"},
-        {"0", "POINT"},          {"0", "SPLINE"},       {"0", "LWPOLYLINE"},
-        {"0", "HATCH"},          {"Sections", "HATCH"}, {"Centroids", "POINT"},
-        {"Beams", "LINE"},       {"Loads", "LINE"},     {"Loads", "LWPOLYLINE"}};
+    const std::multimap<std::string, std::string> expected = {{"Stahlträger", "LINE"},
+                                                              {"Plan_Rev 2", "LINE"},
+                                                              {"0", "LWPOLYLINE"},
+                                                              {"0", "LWPOLYLINE"},
+                                                              {"0", "CIRCLE"},
+                                                              {"0", "ELLIPSE"},
+                                                              {"0", "ARC"},
+                                                              {"0", "ELLIPSE"},
+                                                              {"0", "TEXT"},
+                                                              {"0", "MTEXT"},
+                                                              {"0", "POINT"},
+                                                              {"0", "SPLINE"},
+                                                              {"0", "LWPOLYLINE"},
+                                                              {"0", "HATCH"},
+                                                              {"Sections", "HATCH"},
+                                                              {"Centroids", "POINT"},
+                                                              {"Beams", "LINE"},
+                                                              {"Loads", "LINE"},
+                                                              {"Loads", "LWPOLYLINE"}};
     EXPECT_EQ(entities, expected);
 
     for (const auto& e : read["entities"]) {
