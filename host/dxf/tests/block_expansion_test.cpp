@@ -33,6 +33,10 @@ struct LegCase {
     CircleGeometry arc;
 };
 
+void PrintTo(const LegCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const LegCase kLegCases[] = {
     {"Plain",
      "insert-plain",

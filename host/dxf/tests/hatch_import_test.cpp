@@ -48,6 +48,10 @@ struct HatchCase {
     std::optional<std::int32_t> brushColour;
 };
 
+void PrintTo(const HatchCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const HatchCase kHatchCases[] = {
     {"SolidWithHole", "hatch-solid", {80, 4}, "Solid", HostColour(0, 128, 255)},
     {"EdgesWithCounterClockwiseArc",

@@ -39,6 +39,10 @@ struct EntityCase {
     std::optional<CircleGeometry> circle;
 };
 
+void PrintTo(const EntityCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const EntityCase kEntityCases[] = {
     {"Line", "line", "GRAPHIC", false, {{1, 2}, {4, 6}}, {}},
     {"Point", "point", "KRV30POINT", false, {{3, -1}}, {}},

@@ -42,6 +42,10 @@ struct UnitCase {
     const char* warning;
 };
 
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const UnitCase kUnitCases[] = {
     {"Inches", "1", "in", nullptr},
     {"Feet", "2", "ft", nullptr},

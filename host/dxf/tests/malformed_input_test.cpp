@@ -39,6 +39,10 @@ struct MalformedCase {
     const char* problem;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const MalformedCase kMalformedCases[] = {
     {"Empty", [](auto&, auto&) { return std::string(); }, "is empty: it is not a DXF file"},
     {"Binary",

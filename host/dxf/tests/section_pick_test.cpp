@@ -126,6 +126,10 @@ void DrawGusset(Drawing& drawing) {
     kinds::AddPolyline(drawing, {{placed(0, 0), placed(60, 0), placed(0, 40)}}, true);
 }
 
+void PrintTo(const SectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const SectionCase kSectionCases[] = {
     {"PlateWithBoltHolesByClosedArea",
      {PickMode::ClosedArea, {100, 60}},
