@@ -112,11 +112,14 @@ constexpr std::array<CountRule, 5> kCountRules{{
     {"LEADER", 76, 10, "vertices"},
 }};
 
-// One entity of the ENTITIES or BLOCKS section while its groups are read.
+// One object (an entity, a table entry, ...) while its groups are read. The
+// library reads an LWPOLYLINE wherever it stands, so its counts are checked in
+// every section; the census counts only the entities of ENTITIES and BLOCKS.
 struct OpenEntity {
     std::string type;
     std::string handle;
     std::int64_t line = 0;
+    bool counted = false;
     bool paperSpace = false;
     std::map<int, long long> counts;
     std::map<int, std::int64_t> items;
@@ -302,9 +305,9 @@ class Checker {
             block_.clear();
             return true;
         }
-        if (section_ == "ENTITIES" || (section_ == "BLOCKS" && !awaitingBlockName_)) {
-            entity_ = OpenEntity{std::string(value), {}, line_, false, {}, {}};
-        }
+        const bool counted =
+            section_ == "ENTITIES" || (section_ == "BLOCKS" && !awaitingBlockName_);
+        entity_ = OpenEntity{std::string(value), {}, line_, counted, false, {}, {}};
         return true;
     }
 
@@ -344,6 +347,7 @@ class Checker {
                      entity.line);
             }
         }
+        if (!entity.counted) return;
         if (entity.type == "LWPOLYLINE" && !entity.handle.empty()) {
             result_.lightweightPolylines.insert(entity.handle);
         }

@@ -63,6 +63,7 @@ class Collector final : public DL_CreationAdapter {
     }
 
     void Finish() { FlushPending(); }
+    std::int32_t PaperSpaceSkipped() const { return paperSpaceSkipped_; }
 
     void addLayer(const DL_LayerData& data) override {
         document_.layers.push_back(DecodedString(data.name));
@@ -398,8 +399,9 @@ class Collector final : public DL_CreationAdapter {
         HatchLoop loop;
         for (const int corner : {0, 1, 3, 2}) {
             const Point2 p = At(data.x[corner], data.y[corner]);
-            if (loop.polyline.empty() || !(loop.polyline.back().at == p))
+            if (loop.polyline.empty() || !(loop.polyline.back().at == p)) {
                 loop.polyline.push_back({p, 0});
+            }
         }
         entity->geometry = HatchEntity{{loop}, true, "SOLID"};
     }
@@ -415,10 +417,6 @@ class Collector final : public DL_CreationAdapter {
         pending_ = Pending::None;
     }
 
-  public:
-    std::int32_t PaperSpaceSkipped() const { return paperSpaceSkipped_; }
-
-  private:
     DxfDocument& document_;
     const CheckedDxf& checked_;
     Container container_;

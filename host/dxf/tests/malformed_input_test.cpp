@@ -128,6 +128,16 @@ const MalformedCase kMalformedCases[] = {
          return Joined(lines);
      },
      "the LWPOLYLINE that begins here declares 999999999 vertices but holds 3"},
+    // The library reads a polyline wherever it stands, a table included.
+    {"VertexCountPromisesMoreOutsideTheEntities",
+     [](std::vector<std::string>& lines, std::optional<std::int64_t>& line) {
+         const std::size_t tables = Find(lines, "TABLES");
+         lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(tables) + 1,
+                      {"  0", "LWPOLYLINE", " 90", "999999999", " 10", "1.0", " 20", "2.0"});
+         line = static_cast<std::int64_t>(tables) + 3;
+         return Joined(lines);
+     },
+     "the LWPOLYLINE that begins here declares 999999999 vertices but holds 1"},
     {"SplineKnotCountPromisesFewer",
      [](std::vector<std::string>& lines, std::optional<std::int64_t>& line) {
          const std::size_t spline = Find(lines, "SPLINE", FirstLine(lines));
