@@ -47,7 +47,8 @@ void Draw(korvane::host::Drawing& drawing) {
         switch (k % 10) {
             case 5:
             case 6:
-                kinds::AddPolyline(drawing, {{{x, y}, {x + 6, y}, {x + 6, y + 4}, {x, y + 4}}}, true);
+                kinds::AddPolyline(drawing, {{{x, y}, {x + 6, y}, {x + 6, y + 4}, {x, y + 4}}},
+                                   true);
                 break;
             case 7:
                 kinds::AddCircle(drawing, kinds::Circle({x + 3, y + 3}, 2));
