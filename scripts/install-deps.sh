@@ -7,7 +7,10 @@ packages=(
   g++ cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   nlohmann-json3-dev libboost-dev libcairo2-dev libeigen3-dev
+  libdxflib-dev
   clang-format clang-tidy
+  # Writes the DXF test fixtures and reads exports back in tests; never linked.
+  python3-ezdxf
 )
 
 missing=()
