@@ -155,12 +155,13 @@ const SectionCase kSectionCases[] = {
     {"SlotWithBulgesAgainstLinesAndArcs",
      {PickMode::ClosedGraphic, {530, 0}},
      DrawSlotOfArcs,
-     // Off the arcs' middle vertices, which a leftward ray at y = 10 would
-     // graze.
-     {PickMode::ClosedArea, {530, 7}},
+     // Level with the arcs' middle vertices. The walk meets the arcs where
+     // the lines end, within the boundary tolerance of 1e-6 of their drawn
+     // ends, so the traced slot matches the drawn one to that tolerance.
+     {PickMode::ClosedArea, {530, 10}},
      {530, 10},
      100,
-     1e-9},
+     1e-6},
     {"GussetInATurnedScaledBlock",
      {PickMode::ClosedArea, {716, 32}},
      DrawGusset,
@@ -199,8 +200,9 @@ class SectionsOfImportedDrawings : public vantric::testing::ToolTest,
     std::shared_ptr<WindowView> picking;
 };
 
-// Net area, centroid and second moments of a section: the outer contour's
-// values less those of its holes.
+// Net area, centroid and centroidal second moments of a section: the outer
+// contour's values less those of its holes, each contour's moments moved from
+// its own origin to the section's centroid.
 struct Values {
     double area = 0;
     double xc = 0;
@@ -212,17 +214,24 @@ struct Values {
 
 Values Of(const SectionRecord& s) {
     Values v;
-    for (std::size_t i = 0; i < s.Area.size(); ++i) {
+    for (std::size_t i = 0; i < s.contours.size(); ++i) {
+        const vantric::geometry::ContourIntegrals& c = s.contours[i].integrals;
         const double sign = i == 0 ? 1 : -1;
-        v.area += sign * s.Area[i];
-        v.xc += sign * s.Area[i] * s.Xc[i];
-        v.yc += sign * s.Area[i] * s.Yc[i];
-        v.ixx += sign * s.Ixx[i];
-        v.iyy += sign * s.Iyy[i];
-        v.ixy += sign * s.Ixy[i];
+        v.area += sign * c.Area;
+        v.xc += sign * c.Area * (c.Xc + c.origin.x);
+        v.yc += sign * c.Area * (c.Yc + c.origin.y);
     }
     v.xc /= v.area;
     v.yc /= v.area;
+    for (std::size_t i = 0; i < s.contours.size(); ++i) {
+        const vantric::geometry::ContourIntegrals& c = s.contours[i].integrals;
+        const double sign = i == 0 ? 1 : -1;
+        const double dx = c.Xc + c.origin.x - v.xc;
+        const double dy = c.Yc + c.origin.y - v.yc;
+        v.ixx += sign * (c.Ixx - c.Area * c.Yc * c.Yc + c.Area * dy * dy);
+        v.iyy += sign * (c.Iyy - c.Area * c.Xc * c.Xc + c.Area * dx * dx);
+        v.ixy += sign * (c.Ixy - c.Area * c.Xc * c.Yc + c.Area * dx * dy);
+    }
     return v;
 }
 
@@ -235,17 +244,22 @@ TEST_P(SectionsOfImportedDrawings, GiveTheValuesOfTheSameFigureDrawnWithTheKinds
     c.draw(*drawing);
     const SectionRecord drawn = Section(c.drawn);
 
-    EXPECT_EQ(imported.ContourCount, drawn.ContourCount);
+    EXPECT_EQ(imported.contours.size(), drawn.contours.size());
     const Values a = Of(imported);
     const Values b = Of(drawn);
-    for (const auto& [name, x, y] :
-         {std::tuple{"area", a.area, b.area}, std::tuple{"xc", a.xc, b.xc},
-          std::tuple{"yc", a.yc, b.yc}, std::tuple{"Ixx", a.ixx, b.ixx},
-          std::tuple{"Iyy", a.iyy, b.iyy}, std::tuple{"Ixy", a.ixy, b.ixy}}) {
+    // Each value against the scale of its kind, so that a product of inertia
+    // that is zero by symmetry is held to the moments' digits.
+    const double length = std::sqrt(std::abs(b.area));
+    const double moment = std::max(std::abs(b.ixx), std::abs(b.iyy));
+    for (const auto& [name, x, y, scale] :
+         {std::tuple{"area", a.area, b.area, std::abs(b.area)},
+          std::tuple{"xc", a.xc, b.xc, length}, std::tuple{"yc", a.yc, b.yc, length},
+          std::tuple{"Ixx", a.ixx, b.ixx, moment}, std::tuple{"Iyy", a.iyy, b.iyy, moment},
+          std::tuple{"Ixy", a.ixy, b.ixy, moment}}) {
         if (c.tolerance == 0) {
             EXPECT_EQ(x, y) << name;
         } else {
-            EXPECT_NEAR(x, y, c.tolerance * std::max(std::abs(y), 1.0)) << name;
+            EXPECT_NEAR(x, y, c.tolerance * scale) << name;
         }
     }
 }
