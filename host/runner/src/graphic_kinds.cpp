@@ -130,8 +130,8 @@ GraphicId Circle::Build(const GraphicBuild& b) {
 GraphicId Ellipse::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     return kinds::AddCircle(b.Target(),
-                            kinds::Ellipse(f.Point("centre"), f.Number("radius"),
-                                           f.Number("ratio"), f.Number("angle", 0)),
+                            kinds::Ellipse(f.Point("centre"), f.Number("radius"), f.Number("ratio"),
+                                           f.Number("angle", 0)),
                             CircleStyleOf(f), b.Options());
 }
 
@@ -262,9 +262,8 @@ GraphicId Parametric::Build(const GraphicBuild& b) {
         }
         if (fields.Has("properties")) {
             for (const auto& [property, value] : fields.Required("properties").items()) {
-                graphic->Properties()->Item(property)->SetValue(
-                    PropertyValue(value, DeclaredType(drawing, id, property), label, property,
-                                  b.IdResolver()));
+                graphic->Properties()->Item(property)->SetValue(PropertyValue(
+                    value, DeclaredType(drawing, id, property), label, property, b.IdResolver()));
             }
         }
         if (name) graphic->SetName(*name);

@@ -178,10 +178,10 @@ struct Parametric {
 
 // Every kind of graphic a session can describe.
 using GraphicKinds =
-    KindTable<graphics::Line, graphics::Outline, graphics::Circle, graphics::Ellipse,
-              graphics::Arc, graphics::Curve, graphics::Polyline, graphics::Text,
-              graphics::Group, graphics::Region, graphics::DoubleLine, graphics::Wall,
-              graphics::Point, graphics::Dimension, graphics::IntProp, graphics::Placeholder,
-              graphics::Data, graphics::Parametric>;
+    KindTable<graphics::Line, graphics::Outline, graphics::Circle, graphics::Ellipse, graphics::Arc,
+              graphics::Curve, graphics::Polyline, graphics::Text, graphics::Group,
+              graphics::Region, graphics::DoubleLine, graphics::Wall, graphics::Point,
+              graphics::Dimension, graphics::IntProp, graphics::Placeholder, graphics::Data,
+              graphics::Parametric>;
 
 }  // namespace korvane::host::runner

@@ -30,7 +30,6 @@ class RefKeys {
 // {"type": TYPE, "index": N}.
 GraphicRef ParseRef(const Json& value, const std::string& where, const RefKeys& keys);
 // "graphic": one, or "graphics": a list; exactly one of the two.
-std::vector<GraphicRef> ParseRefs(const JsonFields& fields, const RefKeys& keys,
-                                  bool emptyAllowed);
+std::vector<GraphicRef> ParseRefs(const JsonFields& fields, const RefKeys& keys, bool emptyAllowed);
 
 }  // namespace korvane::host::runner

@@ -202,10 +202,9 @@ struct Snapshot {
 }  // namespace steps
 
 // Every kind of step, in the order error messages list them.
-using StepKinds =
-    KindTable<steps::Start, steps::Click, steps::Move, steps::Menu, steps::Cancel, steps::Event,
-              steps::Select, steps::Drag, steps::Delete, steps::Copy, steps::Undo,
-              steps::PropertyPage, steps::SetProperty, steps::Snapshot>;
+using StepKinds = KindTable<steps::Start, steps::Click, steps::Move, steps::Menu, steps::Cancel,
+                            steps::Event, steps::Select, steps::Drag, steps::Delete, steps::Copy,
+                            steps::Undo, steps::PropertyPage, steps::SetProperty, steps::Snapshot>;
 
 // One user step.
 struct Step {
