@@ -14,7 +14,6 @@
 #include "vantric/pick_messages.h"
 #include "vantric/section_fill.h"
 #include "vantric/section_list.h"
-#include "vantric/section_marks.h"
 #include "vantric/section_picks.h"
 #include "vantric/split_at_pen_up.h"
 #include "vantric/temporary_graphic_set.h"

@@ -15,6 +15,7 @@ namespace {
 namespace kinds = korvane::host::kinds;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 using ::testing::UnorderedElementsAreArray;
 
@@ -284,6 +285,14 @@ TEST_F(PickClosedGraphicTest, FigureThatCannotBeComputedLeavesNoFill) {
     EXPECT_EQ(Session().SectionCount(), 0);
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(flat, dot));
     EXPECT_TRUE(user->opened.empty());
+    // Why, as the pick left it in the log.
+    std::vector<std::string> reasons;
+    for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
+        if (entry.during == "closed-graphic pick") reasons.push_back(entry.text);
+    }
+    ASSERT_EQ(reasons.size(), 2u);
+    EXPECT_THAT(reasons[0], HasSubstr("area"));
+    EXPECT_THAT(reasons[1], HasSubstr("cannot be computed"));
 }
 
 TEST_F(PickClosedGraphicTest, SteppingBackAndStoppingLeaveThePickedGraphicAsItWas) {

@@ -5,7 +5,6 @@
 #include <string>
 #include <vector>
 
-#include "host/kinds/graphic_options.h"
 #include "host/model/drawing.h"
 #include "host/model/error_log.h"
 #include "host/runner/session.h"
@@ -13,33 +12,36 @@
 
 namespace korvane::host::runner {
 
-class JsonFields;
-
-// Builds a session's graphics and ties into a drawing with the host's
-// builders of each kind. Malformed fields and impossible geometry raise
-// SessionError naming the graphic; so does a regen method or tie server
-// that no module registered. A registered component that fails is recorded
-// in the error log and the set-up goes on without that graphic or tie.
+// Builds a session's graphics and ties into a drawing, each graphic by the
+// row of its kind (graphic_kinds.h). Malformed fields and impossible geometry
+// raise SessionError naming the graphic; so does a regen method or tie
+// server that no module registered. A registered component that fails is
+// recorded in the error log and the set-up goes on without that graphic or
+// tie.
 class GraphicBuilder {
   public:
-    using IsRegistered = std::function<bool(const std::string& progId)>;
+    using IsRegisteredFn = std::function<bool(const std::string& progId)>;
 
-    GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegistered isRegistered,
+    GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegisteredFn isRegistered,
                    std::map<std::string, GraphicId>& keys);
 
     void Build(const std::vector<GraphicSpec>& graphics);
     void Tie(const TieSpec& tie);
 
-  private:
+    // For the kinds' rows.
+    Drawing& Target() const { return drawing_; }
+    ErrorLog& Errors() const { return errors_; }
+    bool IsRegistered(const std::string& progId) const { return isRegistered_(progId); }
+    // {"idOf": KEY} in the property values of the graphic at `where`.
     IdOf IdResolver(const std::string& where) const;
-    kinds::GraphicOptions Options(const JsonFields& fields, GraphicId owner) const;
+
+  private:
     void BuildOne(const GraphicSpec& spec, GraphicId owner);
-    GraphicId BuildParametric(const GraphicSpec& spec, GraphicId owner);
     GraphicId Resolve(const GraphicRef& ref, const std::string& where) const;
 
     Drawing& drawing_;
     ErrorLog& errors_;
-    IsRegistered isRegistered_;
+    IsRegisteredFn isRegistered_;
     std::map<std::string, GraphicId>& keys_;
 };
 

@@ -20,7 +20,7 @@ void JsonFields::Fail(const std::string& what) const {
     throw SessionError(where_ + ": " + what);
 }
 
-void JsonFields::OnlyFields(const std::vector<std::string_view>& known) const {
+void JsonFields::OnlyFields(std::span<const std::string_view> known) const {
     for (const auto& [name, value] : json_.items()) {
         bool found = false;
         for (std::string_view k : known) found = found || name == k;

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <nlohmann/json.hpp>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,7 +25,10 @@ class JsonFields {
     bool Has(const char* name) const { return json_.contains(name); }
     // Raises for a field that is not among the known ones (a misspelt field
     // would otherwise be ignored silently).
-    void OnlyFields(const std::vector<std::string_view>& known) const;
+    void OnlyFields(std::span<const std::string_view> known) const;
+    void OnlyFields(const std::vector<std::string_view>& known) const {
+        OnlyFields(std::span<const std::string_view>(known));
+    }
 
     const Json& Required(const char* name) const;
     double Number(const char* name) const;

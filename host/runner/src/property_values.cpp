@@ -109,4 +109,11 @@ Json ValueJson(const Variant& value) {
     return nullptr;
 }
 
+std::optional<Variant::Type> DeclaredType(const Drawing& drawing, GraphicId id,
+                                          const std::string& property) {
+    const PropertyEntry* entry = drawing.Store().Find(id)->properties.Find(property);
+    if (entry == nullptr || !entry->declared) return std::nullopt;
+    return static_cast<Variant::Type>(entry->declaredType);
+}
+
 }  // namespace korvane::host::runner

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "host/model/drawing.h"
 #include "host/runner/session.h"
 #include "host_model/variant.h"
 
@@ -21,6 +22,11 @@ namespace korvane::host::runner {
 using IdOf = std::function<std::int32_t(const std::string& key)>;
 Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
                       const std::string& where, const std::string& property, const IdOf& idOf = {});
+
+// The type a regen method declared for the graphic's property, or nothing
+// when the property is not declared.
+std::optional<Variant::Type> DeclaredType(const Drawing& drawing, GraphicId id,
+                                          const std::string& property);
 
 // The JSON form of a value for reports: numbers, strings, booleans, null
 // for an empty value, {"type", "fields"} for a record, a list for an array.

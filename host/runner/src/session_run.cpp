@@ -28,6 +28,8 @@
 #include "platform_ui/user_driver.h"
 #include "property_values.h"
 #include "run_summary.h"
+#include "session_file.h"
+#include "step_kinds.h"
 
 namespace korvane::host::runner {
 
@@ -154,8 +156,7 @@ class SessionRun {
     Json At() const;
     void Collect();
     void RecordError(const std::string& source, const std::string& description);
-    Json RunStep(const Step& step);
-    std::vector<GraphicId> Resolve(const std::vector<GraphicRef>& refs) const;
+    Json Snapshot(std::int32_t step, const std::string& name);
     Json LocalMenuJson(const LocalMenu& menu) const;
     void WritePictures(const fs::path& base, Json& written);
     void WriteFormPicture(const ui::Form& form);
@@ -310,27 +311,22 @@ void SessionRun::SetUp() {
 
 void SessionRun::CheckStarts() {
     for (const Step& step : session_.steps) {
-        if (step.kind != StepKind::Start) continue;
-        if (step.command) {
+        const auto* start = std::get_if<steps::Start>(&step.kind);
+        if (start == nullptr) continue;
+        if (start->command) {
             try {
-                host_->tools->FindCommand(*step.command);
+                host_->tools->FindCommand(*start->command);
             } catch (const ToolHostError& e) {
                 throw SessionError(step.label + ": " + e.what());
             }
-        } else if (!host_->tools->IsTool(*step.progId)) {
+        } else if (!host_->tools->IsTool(*start->progId)) {
             throw SessionError(step.label + ": " +
-                               (IsRegistered(*step.progId)
-                                    ? Quote(*step.progId) + " is registered but is not a tool"
-                                    : "no component is registered as " + Quote(*step.progId)));
+                               (IsRegistered(*start->progId)
+                                    ? Quote(*start->progId) + " is registered but is not a tool"
+                                    : "no component is registered as " + Quote(*start->progId)));
         }
     }
     Collect();
-}
-
-std::vector<GraphicId> SessionRun::Resolve(const std::vector<GraphicRef>& refs) const {
-    std::vector<GraphicId> ids;
-    for (const GraphicRef& ref : refs) ids.push_back(ResolveGraphic(*host_->drawing, keys_, ref));
-    return ids;
 }
 
 void SessionRun::WritePictures(const fs::path& base, Json& written) {
@@ -352,132 +348,26 @@ void SessionRun::WritePictures(const fs::path& base, Json& written) {
     }
 }
 
-Json SessionRun::RunStep(const Step& step) {
-    Drawing& drawing = *host_->drawing;
-    ToolHost& tools = *host_->tools;
-    Json result = Json::object();
-    switch (step.kind) {
-        case StepKind::Start:
-            if (step.command) {
-                tools.StartCommand(*step.command);
-                result["tool"] = tools.FindCommand(*step.command).progId;
-            } else {
-                tools.StartTool(*step.progId);
-                result["tool"] = *step.progId;
-            }
-            break;
-        case StepKind::Click:
-        case StepKind::Move: {
-            const Point2 screen = host_->view->WorldToScreen(step.at.x, step.at.y);
-            const MouseResult mouse =
-                step.kind == StepKind::Click
-                    ? tools.MouseDown(screen.x, screen.y, step.button, step.shift)
-                    : tools.MouseMove(screen.x, screen.y, step.button, step.shift);
-            result["screen"] = Json::array({screen.x, screen.y});
-            result["sinks"] = mouse.sinksReached;
-            result["handled"] = mouse.handled;
-            break;
-        }
-        case StepKind::Menu: {
-            const MenuChoice choice = tools.ChooseLocalMenuItem(step.caption);
-            if (choice.Chosen()) {
-                result["index"] = *choice.index;
-            } else {
-                result["refused"] = choice.refusal;
-            }
-            break;
-        }
-        case StepKind::Cancel:
-            result["canCancel"] = tools.Cancel(step.doIt);
-            break;
-        case StepKind::Event:
-            result["cancelled"] = tools.SendDrawingEvent(step.event, step.saveAs);
-            break;
-        case StepKind::Select: {
-            const std::vector<GraphicId> ids = Resolve(step.graphics);
-            drawing.ClearSelection();
-            for (GraphicId id : ids) drawing.Select(id);
-            result["selected"] = ids;
-            break;
-        }
-        case StepKind::Drag: {
-            const GraphicId id = Resolve(step.graphics).front();
-            if (step.vertex) {
-                drawing.UserMoveVertex(id, *step.vertex, step.to.x, step.to.y);
-            } else {
-                drawing.UserMove(id, step.by.x, step.by.y, 0);
-            }
-            result["graphic"] = id;
-            break;
-        }
-        case StepKind::Delete: {
-            const std::vector<GraphicId> ids = Resolve(step.graphics);
-            Json deleted = Json::array();
-            for (GraphicId id : ids) {
-                // A graphic may go with an owner deleted before it.
-                if (!drawing.Store().Contains(id)) continue;
-                drawing.UserDelete(id);
-                deleted.push_back(id);
-            }
-            result["deleted"] = std::move(deleted);
-            break;
-        }
-        case StepKind::Copy: {
-            const std::vector<GraphicId> copies =
-                drawing.UserCopy(Resolve(step.graphics), step.by.x, step.by.y, 0);
-            for (std::size_t i = 0; i < step.refs.size() && i < copies.size(); ++i) {
-                keys_[step.refs[i]] = copies[i];
-            }
-            result["copies"] = copies;
-            break;
-        }
-        case StepKind::Undo: {
-            const std::optional<std::string> undone = drawing.Undo();
-            result["undone"] = undone ? Json(*undone) : Json(nullptr);
-            break;
-        }
-        case StepKind::PropertyPage: {
-            const PropertyPageResult page = host_->pages->Open(Resolve(step.graphics), step.page);
-            result["regenMethod"] = page.progId;
-            result["pages"] = page.pageNames;
-            result["stockPages"] = page.stockPages;
-            result["page"] = page.page;
-            result["accepted"] = page.accepted;
-            break;
-        }
-        case StepKind::SetProperty: {
-            const GraphicId id = Resolve(step.graphics).front();
-            const PropertyEntry* entry = drawing.Store().Find(id)->properties.Find(step.name);
-            std::optional<Variant::Type> declared;
-            if (entry != nullptr && entry->declared) {
-                declared = static_cast<Variant::Type>(entry->declaredType);
-            }
-            const IdOf idOf = [&](const std::string& key) {
-                return ResolveGraphic(drawing, keys_, GraphicRef{GraphicRef::By::Key, key, 0, 0});
-            };
-            drawing.UserSetProperty(
-                id, step.name, PropertyValue(step.value, declared, step.label, step.name, idOf));
-            result["graphic"] = id;
-            break;
-        }
-        case StepKind::Snapshot: {
-            Json written = Json::array();
-            WritePictures(options_.out / "snapshots" /
-                              (Numbered(step.number) + "-" + FileNamePart(step.name)),
-                          written);
-            result["pictures"] = std::move(written);
-            break;
-        }
-    }
-    return result;
+Json SessionRun::Snapshot(std::int32_t step, const std::string& name) {
+    Json written = Json::array();
+    WritePictures(options_.out / "snapshots" / (Numbered(step) + "-" + FileNamePart(name)),
+                  written);
+    return written;
 }
 
 void SessionRun::RunSteps() {
     for (const Step& step : session_.steps) {
         step_ = step.number;
-        Json entry{{"step", step.number}, {"do", StepKindName(step.kind)}, {"input", step.input}};
+        Json entry{{"step", step.number}, {"do", step.KindName()}, {"input", step.input}};
+        StepRun run{step.label,
+                    *host_->drawing,
+                    *host_->tools,
+                    *host_->view,
+                    *host_->pages,
+                    keys_,
+                    [&](const std::string& name) { return Snapshot(step.number, name); }};
         try {
-            entry["result"] = RunStep(step);
+            entry["result"] = RunStep(step, run);
         } catch (const std::exception& e) {
             // A step that cannot be carried out in the drawing as it is now
             // (a graphic deleted meanwhile, a vertex that does not exist) is

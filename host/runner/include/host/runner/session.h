@@ -7,9 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "host/tools/tool_host.h"
 #include "host_model/geometry_types.h"
-#include "platform_ui/headless/scripted_driver.h"
 
 namespace korvane::host::runner {
 
@@ -70,67 +68,5 @@ struct ViewSpec {
 
     bool Fit() const { return !centre && !height; }
 };
-
-enum class StepKind {
-    Start,
-    Click,
-    Move,
-    Menu,
-    Cancel,
-    Event,
-    Select,
-    Drag,
-    Delete,
-    Copy,
-    Undo,
-    PropertyPage,
-    SetProperty,
-    Snapshot,
-};
-
-// "start", "click", "move", ... as sessions spell them.
-const char* StepKindName(StepKind kind);
-
-// One user step. Only the fields of its kind are set.
-struct Step {
-    std::int32_t number = 0;  // from 1
-    StepKind kind = StepKind::Start;
-    std::string label;  // "step 3 (click)"
-    Json input;         // the step as written, for the report
-
-    std::optional<std::string> command;  // Start
-    std::optional<std::string> progId;   // Start
-    Point2 at;                           // Click, Move
-    std::int32_t button = 0;             // Click, Move
-    std::int32_t shift = 0;              // Click, Move
-    std::string caption;                 // Menu
-    bool doIt = true;                    // Cancel
-    DrawingEvent event = DrawingEvent::New;
-    bool saveAs = false;                 // Event "save"
-    std::vector<GraphicRef> graphics;    // Select, Drag, Delete, Copy, PropertyPage, SetProperty
-    std::optional<std::int32_t> vertex;  // Drag a vertex to `to`
-    Point2 to;
-    Point2 by;                      // Drag a graphic, Copy
-    std::vector<std::string> refs;  // Copy: keys for the copies
-    std::int32_t page = 0;          // PropertyPage
-    std::string name;               // SetProperty, Snapshot
-    Json value;                     // SetProperty
-};
-
-struct Session {
-    // Drawing properties in the order given ("TileMode", "LinearUnitName",
-    // "PaperLinearUnitName", ...), values as written.
-    std::vector<std::pair<std::string, Json>> drawingProperties;
-    std::vector<GraphicSpec> graphics;
-    std::vector<TieSpec> ties;
-    ViewSpec view;
-    std::vector<ui::ScriptEntry> dialogs;
-    std::vector<Step> steps;
-};
-
-// Reads a session (see docs/session-format.md). Checks the structure, the
-// kinds, the fields of every step and that each reference key is defined
-// before it is used; raises SessionError naming the place otherwise.
-Session ParseSession(const Json& session);
 
 }  // namespace korvane::host::runner
