@@ -10,7 +10,8 @@ function(korvane_target target)
     -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wsign-conversion
     -Wnon-virtual-dtor -Wold-style-cast -Woverloaded-virtual -Werror)
   if(KORVANE_SANITIZE)
-    target_compile_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS})
+    # Line tables are all a sanitizer's report needs to name the place.
+    target_compile_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS} -g1)
     target_link_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS})
   endif()
 endfunction()
@@ -19,6 +20,11 @@ endfunction()
 function(korvane_test target)
   add_executable(${target} ${ARGN})
   korvane_target(${target})
+  # Test code checks behaviour, not speed: -O1 and line tables only compile
+  # it in about two thirds of the time of -O2 with full debug information,
+  # and failures still point at their lines. The code under test keeps the
+  # build's own level.
+  target_compile_options(${target} PRIVATE -g1 $<$<NOT:$<CONFIG:Debug>>:-O1>)
   target_link_libraries(${target} PRIVATE GTest::gtest GTest::gtest_main GTest::gmock)
   gtest_discover_tests(${target} DISCOVERY_TIMEOUT 60)
 endfunction()
