@@ -54,7 +54,7 @@ void PrintDxf(const Json& dxf, std::ostream& out) {
         }
         const Json& unit = imported.at("unit");
         out << "  DXF import: " << imported.at("file").get<std::string>() << ": "
-            << Plural(imported.at("graphics").get<std::size_t>(), "graphic", "graphics") << ", "
+            << Plural(imported.at("graphics").size(), "graphic", "graphics") << ", "
             << (unit.is_null() ? std::string("unit unchanged") : "unit " + unit.get<std::string>())
             << "; skipped: " << (skipped.empty() ? std::string("none") : CountsByName(skipped))
             << "; warnings: " << imported.at("warnings").size() << "\n";

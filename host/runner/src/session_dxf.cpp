@@ -1,5 +1,7 @@
 #include "session_dxf.h"
 
+#include <map>
+
 #include "host/dxf/dxf_error.h"
 #include "host_model/host_error.h"
 #include "json_fields.h"
@@ -63,12 +65,21 @@ Json SessionDxf::ReportJson() const {
     Json json = Json::object();
     if (imported_) {
         const dxf::ImportResult& result = imported_->result;
-        Json handles = Json::object();
-        for (const auto& [handle, id] : result.graphicByHandle) handles[handle] = id;
+        std::map<GraphicId, std::string> handleOf;
+        for (const auto& [handle, id] : result.graphicByHandle) handleOf.emplace(id, handle);
+        // A list rather than an object keyed by handle: the report's objects
+        // keep their order, which makes each insertion a search.
+        Json graphics = Json::array();
+        for (const GraphicId id : result.graphics) {
+            Json graphic{{"id", id}};
+            if (const auto handle = handleOf.find(id); handle != handleOf.end()) {
+                graphic["handle"] = handle->second;
+            }
+            graphics.push_back(std::move(graphic));
+        }
         json["import"] = Json{{"file", imported_->file.generic_string()},
                               {"unit", result.unitName ? Json(*result.unitName) : Json(nullptr)},
-                              {"graphics", result.graphics.size()},
-                              {"handles", std::move(handles)},
+                              {"graphics", std::move(graphics)},
                               {"skipped", result.skipped},
                               {"warnings", result.warnings}};
     }

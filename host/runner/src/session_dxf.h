@@ -40,8 +40,9 @@ class SessionDxf {
     // The file written, when the export succeeded.
     std::optional<std::filesystem::path> Written() const;
 
-    // The report's "dxf": "import" (file, unit, graphics made, handles,
-    // skipped entities by type, warnings) and "export" (file, entities by
+    // The report's "dxf": "import" (file, unit, the top-level graphics made
+    // in file order with the handle each came from, skipped entities by
+    // type, warnings) and "export" (file, entities by
     // layer, warnings, or why it failed), each when there was one; null when
     // the session used no DXF file.
     Json ReportJson() const;

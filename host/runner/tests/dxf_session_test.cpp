@@ -147,12 +147,16 @@ TEST_F(DxfSession, ImportsTheDrawingFirstAndNamesItsGraphicsByHandleAndByLayer) 
     const Json report = Report();
     const Json& imported = report.at("dxf").at("import");
     EXPECT_EQ(imported.at("unit"), "mm");
-    EXPECT_EQ(imported.at("graphics"), 25);
     EXPECT_THAT(imported.at("skipped"), IsEmpty());
     EXPECT_THAT(imported.at("warnings"), IsEmpty());
     EXPECT_FALSE(report.at("dxf").contains("export"));
-    const Json& handles = imported.at("handles");
+    // The graphics made, in the file's order, with their entities' handles.
+    std::map<std::string, Json> handles;
+    for (const Json& graphic : imported.at("graphics"))
+        handles[graphic.at("handle")] = graphic.at("id");
     ASSERT_EQ(handles.size(), 25u);
+    EXPECT_EQ(imported.at("graphics").front().at("handle"), "33");
+    EXPECT_EQ(imported.at("graphics").back().at("handle"), "4B");
 
     // The file's graphics come before the session's, which can name them.
     const Json& graphics = report.at("drawing").at("graphics");
