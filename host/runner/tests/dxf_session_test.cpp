@@ -1,11 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <memory>
 #include <numbers>
+#include <set>
 
 #include "host/dxf/dxf_import.h"
 #include "host/model/application.h"
@@ -396,7 +397,7 @@ const BadDxfCase kBadDxfCases[] = {
      kImportsPlan,
      {},
      {"drawings/plan.dxf: is truncated: it ends at line"}},
-    {"NumberThatIsNone",
+    {"CoordinateThatIsNoNumber",
      [](const std::string& plan) { return WithLine(plan, CircleXLine() - 1, "5O.0"); },
      kImportsPlan,
      {},
