@@ -109,7 +109,14 @@ std::optional<fs::path> DxfExportTarget(const std::optional<fs::path>& commandLi
     if (!file.has_filename() || fs::is_directory(file, error)) {
         throw SessionError("--dxf " + file.string() + ": names a folder, not a file");
     }
-    if (!fs::is_directory(folder, error)) {
+    // The output folder and its folders are made by the run; any other
+    // folder must exist already, so that a mistyped one ends the run before
+    // it writes anything rather than after.
+    const fs::path inOutput =
+        fs::weakly_canonical(fs::absolute(folder), error)
+            .lexically_relative(fs::weakly_canonical(fs::absolute(out), error));
+    const bool madeByTheRun = !inOutput.empty() && *inOutput.begin() != "..";
+    if (!madeByTheRun && !fs::is_directory(folder, error)) {
         throw SessionError("--dxf " + file.string() + ": the folder " + folder.string() +
                            " does not exist");
     }

@@ -275,7 +275,10 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ExportCase{"SessionFieldInTheOutputFolder", "dxf/result.dxf", nullptr,
                                  "out/dxf/result.dxf", nullptr},
                       ExportCase{"CommandLineInPlaceOfTheSessionField", "result.dxf", "cli.dxf",
-                                 "cli.dxf", "out/result.dxf"}),
+                                 "cli.dxf", "out/result.dxf"},
+                      // The output folder does not exist before the run.
+                      ExportCase{"CommandLineIntoTheOutputFolder", nullptr, "out/dxf/cli.dxf",
+                                 "out/dxf/cli.dxf", nullptr}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(DxfSession, ExportThatCannotBeWrittenFailsTheRunOnceTheReportIsWritten) {
