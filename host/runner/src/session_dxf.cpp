@@ -96,31 +96,56 @@ Json SessionDxf::ReportJson() const {
     return json;
 }
 
+namespace {
+
+// A path as the run would open it, so that two names of one file compare
+// equal; empty when it cannot be told.
+fs::path Resolved(const fs::path& path) {
+    std::error_code error;
+    const fs::path absolute = fs::absolute(path, error);
+    return error ? fs::path() : fs::weakly_canonical(absolute, error);
+}
+
+// The files the run writes at the top of the output folder; an export there
+// would be overwritten by them.
+constexpr const char* kRunFiles[] = {"report.json", "drawing.png", "drawing.svg"};
+
+}  // namespace
+
 std::optional<fs::path> DxfExportTarget(const std::optional<fs::path>& commandLine,
                                         const std::optional<fs::path>& sessionField,
                                         const fs::path& out) {
-    if (!commandLine) {
-        if (sessionField) return out / *sessionField;
+    fs::path target;
+    std::string what;
+    if (commandLine) {
+        target = *commandLine;
+        what = "--dxf " + target.string();
+        std::error_code error;
+        const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+        if (!target.has_filename() || fs::is_directory(target, error)) {
+            throw SessionError(what + ": names a folder, not a file");
+        }
+        // The output folder and its folders are made by the run; any other
+        // folder must exist already, so that a mistyped one ends the run
+        // before it writes anything rather than after.
+        const fs::path inOutput = Resolved(folder).lexically_relative(Resolved(out));
+        const bool madeByTheRun = !inOutput.empty() && *inOutput.begin() != "..";
+        if (!madeByTheRun && !fs::is_directory(folder, error)) {
+            throw SessionError(what + ": the folder " + folder.string() + " does not exist");
+        }
+    } else if (sessionField) {
+        target = out / *sessionField;
+        what = "export";
+    } else {
         return std::nullopt;
     }
-    const fs::path& file = *commandLine;
-    std::error_code error;
-    const fs::path folder = file.has_parent_path() ? file.parent_path() : fs::path(".");
-    if (!file.has_filename() || fs::is_directory(file, error)) {
-        throw SessionError("--dxf " + file.string() + ": names a folder, not a file");
+    for (const char* name : kRunFiles) {
+        const fs::path runFile = out / name;
+        if (Resolved(target) == Resolved(runFile)) {
+            throw SessionError(what + ": " + runFile.string() + " is written by the run itself");
+        }
     }
-    // The output folder and its folders are made by the run; any other
-    // folder must exist already, so that a mistyped one ends the run before
-    // it writes anything rather than after.
-    const fs::path inOutput =
-        fs::weakly_canonical(fs::absolute(folder), error)
-            .lexically_relative(fs::weakly_canonical(fs::absolute(out), error));
-    const bool madeByTheRun = !inOutput.empty() && *inOutput.begin() != "..";
-    if (!madeByTheRun && !fs::is_directory(folder, error)) {
-        throw SessionError("--dxf " + file.string() + ": the folder " + folder.string() +
-                           " does not exist");
-    }
-    return file;
+    return target;
 }
 
 fs::path ParseExportField(const Json& json) {

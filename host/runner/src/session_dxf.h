@@ -64,9 +64,9 @@ class SessionDxf {
 // Where the final drawing is exported, if anywhere: the file the command
 // line names (against the current folder), else the session's
 // "export": {"dxf": FILE} (against the output folder). Raises SessionError
-// when the command line's file cannot be written there (a folder, or in a
-// folder that does not exist and is not in the output folder), so that the
-// run ends before it writes anything.
+// when the file cannot be written there (a folder; a folder that does not
+// exist and is not in the output folder; a file the run writes itself), so
+// that the run ends before it writes anything.
 std::optional<std::filesystem::path> DxfExportTarget(
     const std::optional<std::filesystem::path>& commandLine,
     const std::optional<std::filesystem::path>& sessionField, const std::filesystem::path& out);
