@@ -3,18 +3,20 @@
 #include <utility>
 
 #include "graphic_kinds.h"
+#include "graphic_refs.h"
 #include "host/kinds/kind_error.h"
 #include "host_model/graphic.h"
 #include "host_model/host_error.h"
 #include "host_model/ties.h"
 #include "json_fields.h"
+#include "session_dxf.h"
 
 namespace korvane::host::runner {
 
 IdOf GraphicBuilder::IdResolver(const std::string& where) const {
-    return [this, where](const std::string& key) {
+    return [this, where](const Json& ref) {
         try {
-            return ResolveGraphic(drawing_, keys_, GraphicRef{GraphicRef::By::Key, key, 0, 0});
+            return ResolveGraphic(drawing_, names_, ReadRef(ref, where));
         } catch (const HostError& e) {
             throw SessionError(where + ": " + e.what());
         }
@@ -22,8 +24,8 @@ IdOf GraphicBuilder::IdResolver(const std::string& where) const {
 }
 
 GraphicBuilder::GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegisteredFn isRegistered,
-                               std::map<std::string, GraphicId>& keys)
-    : drawing_(drawing), errors_(errors), isRegistered_(std::move(isRegistered)), keys_(keys) {}
+                               GraphicNames& names)
+    : drawing_(drawing), errors_(errors), isRegistered_(std::move(isRegistered)), names_(names) {}
 
 void GraphicBuilder::Build(const std::vector<GraphicSpec>& graphics) {
     for (const GraphicSpec& spec : graphics) BuildOne(spec, kNoGraphic);
@@ -44,13 +46,13 @@ void GraphicBuilder::BuildOne(const GraphicSpec& spec, GraphicId owner) {
     // A graphic that a failing component did not let be made has no key
     // and no children.
     if (id == kNoGraphic) return;
-    if (spec.ref) keys_[*spec.ref] = id;
+    if (spec.ref) names_.keys[*spec.ref] = id;
     for (const GraphicSpec& child : spec.children) BuildOne(child, id);
 }
 
 GraphicId GraphicBuilder::Resolve(const GraphicRef& ref, const std::string& where) const {
     try {
-        return ResolveGraphic(drawing_, keys_, ref);
+        return ResolveGraphic(drawing_, names_, ref);
     } catch (const HostError& e) {
         throw HostError(where + ": " + e.what());
     }
@@ -69,13 +71,12 @@ void GraphicBuilder::Tie(const TieSpec& tie) {
     }
 }
 
-GraphicId ResolveGraphic(const Drawing& drawing, const std::map<std::string, GraphicId>& keys,
-                         const GraphicRef& ref) {
+GraphicId ResolveGraphic(const Drawing& drawing, const GraphicNames& names, const GraphicRef& ref) {
     const GraphicStore& store = drawing.Store();
     switch (ref.by) {
         case GraphicRef::By::Key: {
-            const auto it = keys.find(ref.key);
-            if (it == keys.end()) throw HostError(ref.Describe() + " was never made");
+            const auto it = names.keys.find(ref.key);
+            if (it == names.keys.end()) throw HostError(ref.Describe() + " was never made");
             if (!store.Contains(it->second)) {
                 throw HostError(ref.Describe() + " (ID " + std::to_string(it->second) +
                                 ") was deleted");
@@ -100,6 +101,17 @@ GraphicId ResolveGraphic(const Drawing& drawing, const std::map<std::string, Gra
                                 std::to_string(count) + " top-level graphic(s) of that type");
             }
             return ofType[static_cast<std::size_t>(index)];
+        }
+        case GraphicRef::By::DxfHandle:
+        case GraphicRef::By::DxfLayerAndIndex: {
+            if (names.dxf == nullptr) throw HostError("the session imports no DXF drawing");
+            // Positions on a layer are those of the import: deleting one
+            // imported graphic moves none of the others.
+            const GraphicId id = names.dxf->Find(ref);
+            if (!store.Contains(id)) {
+                throw HostError(ref.Describe() + " (ID " + std::to_string(id) + ") was deleted");
+            }
+            return id;
         }
     }
     throw HostError("unknown graphic reference");

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "graphic_names.h"
 #include "host/model/drawing.h"
 #include "host/model/error_log.h"
 #include "host/runner/session.h"
@@ -23,7 +24,7 @@ class GraphicBuilder {
     using IsRegisteredFn = std::function<bool(const std::string& progId)>;
 
     GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegisteredFn isRegistered,
-                   std::map<std::string, GraphicId>& keys);
+                   GraphicNames& names);
 
     void Build(const std::vector<GraphicSpec>& graphics);
     void Tie(const TieSpec& tie);
@@ -32,7 +33,7 @@ class GraphicBuilder {
     Drawing& Target() const { return drawing_; }
     ErrorLog& Errors() const { return errors_; }
     bool IsRegistered(const std::string& progId) const { return isRegistered_(progId); }
-    // {"idOf": KEY} in the property values of the graphic at `where`.
+    // {"idOf": REF} in the property values of the graphic at `where`.
     IdOf IdResolver(const std::string& where) const;
 
   private:
@@ -42,12 +43,11 @@ class GraphicBuilder {
     Drawing& drawing_;
     ErrorLog& errors_;
     IsRegisteredFn isRegistered_;
-    std::map<std::string, GraphicId>& keys_;
+    GraphicNames& names_;
 };
 
 // The graphic a reference names in the drawing as it is now; raises
 // HostError saying why there is none.
-GraphicId ResolveGraphic(const Drawing& drawing, const std::map<std::string, GraphicId>& keys,
-                         const GraphicRef& ref);
+GraphicId ResolveGraphic(const Drawing& drawing, const GraphicNames& names, const GraphicRef& ref);
 
 }  // namespace korvane::host::runner

@@ -1,8 +1,59 @@
 #include "graphic_refs.h"
 
+#include <cctype>
+
 #include "json_fields.h"
 
 namespace korvane::host::runner {
+
+namespace {
+
+// A 64-bit handle has at most 16 hexadecimal digits.
+constexpr std::size_t kMostHandleDigits = 16;
+
+// The handle as the import keys it: upper case without leading zeros, so
+// that "2f" and "002F" name the entity the file writes as "2F".
+std::string HandleKey(const std::string& handle, const std::string& where) {
+    std::string key;
+    for (const char c : handle) {
+        if (std::isxdigit(static_cast<unsigned char>(c)) == 0) {
+            throw SessionError(where + ": the DXF handle " + Quote(handle) +
+                               " is not a hexadecimal number");
+        }
+        if (key.empty() && c == '0') continue;
+        key += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    if (handle.empty() || key.size() > kMostHandleDigits) {
+        throw SessionError(where + ": the DXF handle " + Quote(handle) + " must have 1 to " +
+                           std::to_string(kMostHandleDigits) + " hexadecimal digits");
+    }
+    return key.empty() ? "0" : key;
+}
+
+GraphicRef ReadDxfRef(const Json& value, const std::string& where) {
+    const JsonFields outer(value, where);
+    outer.OnlyFields({"dxf"});
+    const Json& named = outer.Required("dxf");
+    GraphicRef ref;
+    if (named.is_string()) {
+        ref.by = GraphicRef::By::DxfHandle;
+        ref.key = HandleKey(named.get<std::string>(), where);
+        return ref;
+    }
+    if (!named.is_object()) {
+        throw SessionError(where +
+                           ": a DXF graphic is named by its handle, {\"dxf\": \"2F\"}, or by its "
+                           "layer and index, {\"dxf\": {\"layer\": \"Plate\", \"index\": 0}}");
+    }
+    const JsonFields fields(named, where);
+    fields.OnlyFields({"layer", "index"});
+    ref.by = GraphicRef::By::DxfLayerAndIndex;
+    ref.key = fields.String("layer");
+    ref.index = fields.Integer("index", 0);
+    return ref;
+}
+
+}  // namespace
 
 void RefKeys::Define(const std::string& key, const std::string& where) {
     if (key.empty()) throw SessionError(where + ": a reference key must not be empty");
@@ -13,21 +64,29 @@ void RefKeys::Define(const std::string& key, const std::string& where) {
     }
 }
 
-void RefKeys::Require(const GraphicRef& ref, const std::string& where) const {
+void RefKeys::Require(const GraphicRef& ref, const std::string& where) {
     if (ref.by == GraphicRef::By::Key && owners_.count(ref.key) == 0) {
         throw SessionError(where + ": no graphic has the reference " + Quote(ref.key) +
                            " at this point");
     }
+    if (ref.NamesDxf()) {
+        if (!dxfAllowed_) {
+            throw SessionError(where + ": " + ref.Describe() +
+                               " is named, but the session imports no DXF drawing "
+                               "(\"drawing\": {\"dxf\": FILE})");
+        }
+        dxfUses_.push_back(DxfRefUse{ref, where});
+    }
 }
 
-IdOf RefKeys::Checker(const std::string& where) const {
-    return [this, where](const std::string& key) {
-        Require(GraphicRef{GraphicRef::By::Key, key, 0, 0}, where);
+IdOf RefKeys::Checker(const std::string& where) {
+    return [this, where](const Json& ref) {
+        ParseRef(ref, where, *this);
         return 0;
     };
 }
 
-GraphicRef ParseRef(const Json& value, const std::string& where, const RefKeys& keys) {
+GraphicRef ReadRef(const Json& value, const std::string& where) {
     GraphicRef ref;
     if (value.is_string()) {
         ref.key = value.get<std::string>();
@@ -35,6 +94,8 @@ GraphicRef ParseRef(const Json& value, const std::string& where, const RefKeys& 
         ref.by = GraphicRef::By::Id;
         ref.id = JsonFields(Json{{"id", value}}, where).Integer("id", 0);
         if (ref.id < 1) throw SessionError(where + ": graphic IDs start at 1");
+    } else if (value.is_object() && value.contains("dxf")) {
+        ref = ReadDxfRef(value, where);
     } else if (value.is_object()) {
         const JsonFields fields(value, where);
         fields.OnlyFields({"type", "index"});
@@ -43,15 +104,19 @@ GraphicRef ParseRef(const Json& value, const std::string& where, const RefKeys& 
         ref.index = fields.Integer("index", 0);
     } else {
         throw SessionError(where +
-                           ": a graphic is named by its reference key, its ID or "
-                           "{\"type\": TYPE, \"index\": N}");
+                           ": a graphic is named by its reference key, its ID, "
+                           "{\"type\": TYPE, \"index\": N} or {\"dxf\": HANDLE}");
     }
+    return ref;
+}
+
+GraphicRef ParseRef(const Json& value, const std::string& where, RefKeys& keys) {
+    GraphicRef ref = ReadRef(value, where);
     keys.Require(ref, where);
     return ref;
 }
 
-std::vector<GraphicRef> ParseRefs(const JsonFields& fields, const RefKeys& keys,
-                                  bool emptyAllowed) {
+std::vector<GraphicRef> ParseRefs(const JsonFields& fields, RefKeys& keys, bool emptyAllowed) {
     if (fields.Has("graphic") == fields.Has("graphics")) {
         fields.Fail("give either \"graphic\" or \"graphics\"");
     }

@@ -1,6 +1,6 @@
 // korvane: the session runner of the stand-in host.
 //
-//   korvane run SESSION.json --out DIR [--components DIR]
+//   korvane run SESSION.json --out DIR [--components DIR] [--dxf FILE]
 //   korvane list-commands [--components DIR]
 
 #include <filesystem>
@@ -23,14 +23,16 @@ constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
 constexpr const char* kUsageText =
-    "usage: korvane run SESSION.json --out DIR [--components DIR]\n"
+    "usage: korvane run SESSION.json --out DIR [--components DIR] [--dxf FILE]\n"
     "       korvane list-commands [--components DIR]\n"
     "\n"
     "  run            replays the session through the stand-in host and writes\n"
     "                 DIR/report.json, DIR/drawing.png and DIR/drawing.svg\n"
     "  list-commands  lists the tool commands of the registered components\n"
     "  --components   the folder of component modules to register (default: the\n"
-    "                 components folder next to the bin folder of this program)\n";
+    "                 components folder next to the bin folder of this program)\n"
+    "  --dxf          also writes the final drawing to FILE as DXF (in place of\n"
+    "                 the session's \"export\")\n";
 
 // The build puts programs in bin/ and components in components/ beside it.
 fs::path DefaultComponents() {
@@ -45,6 +47,7 @@ struct Arguments {
     std::vector<std::string> positional;
     std::optional<fs::path> out;
     std::optional<fs::path> components;
+    std::optional<fs::path> dxf;
 };
 
 // Nothing when the arguments are not understood (the message is printed).
@@ -52,9 +55,9 @@ std::optional<Arguments> Parse(int argc, char** argv) {
     Arguments arguments;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
-        const auto value = [&](std::optional<fs::path>& target) {
+        const auto value = [&](std::optional<fs::path>& target, const char* what = "a folder") {
             if (i + 1 >= argc) {
-                std::cerr << "korvane: " << argument << " needs a folder\n";
+                std::cerr << "korvane: " << argument << " needs " << what << "\n";
                 return false;
             }
             target = fs::path(argv[++i]);
@@ -64,6 +67,8 @@ std::optional<Arguments> Parse(int argc, char** argv) {
             if (!value(arguments.out)) return std::nullopt;
         } else if (argument == "--components") {
             if (!value(arguments.components)) return std::nullopt;
+        } else if (argument == "--dxf") {
+            if (!value(arguments.dxf, "a file")) return std::nullopt;
         } else if (argument == "--help" || argument == "-h") {
             arguments.command = "help";
             return arguments;
@@ -98,12 +103,13 @@ int main(int argc, char** argv) {
                 std::cerr << "korvane: run needs one session file and --out DIR\n" << kUsageText;
                 return kUsage;
             }
-            RunSession(RunOptions{arguments->positional[0], *arguments->out, components},
-                       std::cout);
+            RunSession(
+                RunOptions{arguments->positional[0], *arguments->out, components, arguments->dxf},
+                std::cout);
             return 0;
         }
         if (arguments->command == "list-commands") {
-            if (!arguments->positional.empty() || arguments->out) {
+            if (!arguments->positional.empty() || arguments->out || arguments->dxf) {
                 std::cerr << kUsageText;
                 return kUsage;
             }

@@ -60,10 +60,8 @@ Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
     const std::string place = where + ": the value of " + Quote(property);
     Variant plain;
     if (value.is_object() && value.size() == 1 && value.contains("idOf")) {
-        if (!value.at("idOf").is_string())
-            throw SessionError(place + ": \"idOf\" takes a reference key");
         if (!idOf) throw SessionError(place + ": no graphic's ID can be written here");
-        plain = Variant(idOf(value.at("idOf").get<std::string>()));
+        plain = Variant(idOf(value.at("idOf")));
     } else if (value.is_object()) {
         return Typed(value, place);
     } else {

@@ -14,12 +14,12 @@ namespace korvane::host::runner {
 // A property value as a session writes it: a plain JSON number (a whole
 // number is a 32-bit integer, any other a double), string or boolean, or a
 // typed value {"int16": 2}, {"int32": 7}, {"double": 1}, {"string": "x"},
-// {"bool": true}, or {"idOf": KEY}: the ID of the graphic with that
-// reference key, a 32-bit integer (as "BeamID" holds it). A plain value of a
-// property that a regen method declared takes the declared type; a typed
-// value keeps its own. Raises SessionError naming where and the property
-// when the value does not fit.
-using IdOf = std::function<std::int32_t(const std::string& key)>;
+// {"bool": true}, or {"idOf": REF}: the ID of the graphic that REF names as
+// a step names one (a reference key, {"dxf": HANDLE}, ...), a 32-bit integer
+// (as "BeamID" holds it). A plain value of a property that a regen method
+// declared takes the declared type; a typed value keeps its own. Raises
+// SessionError naming where and the property when the value does not fit.
+using IdOf = std::function<std::int32_t(const Json& ref)>;
 Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
                       const std::string& where, const std::string& property, const IdOf& idOf = {});
 

@@ -43,6 +43,39 @@ std::string Plural(std::size_t count, const std::string& one, const std::string&
     return std::to_string(count) + " " + (count == 1 ? one : many);
 }
 
+// A line for the DXF drawing imported and one for the export; the report
+// has the warnings in full.
+void PrintDxf(const Json& dxf, std::ostream& out) {
+    if (dxf.contains("import")) {
+        const Json& imported = dxf.at("import");
+        std::map<std::string, std::size_t> skipped;
+        for (const auto& [type, count] : imported.at("skipped").items()) {
+            skipped[type] = count.get<std::size_t>();
+        }
+        const Json& unit = imported.at("unit");
+        out << "  DXF import: " << imported.at("file").get<std::string>() << ": "
+            << Plural(imported.at("graphics").size(), "graphic", "graphics") << ", "
+            << (unit.is_null() ? std::string("unit unchanged") : "unit " + unit.get<std::string>())
+            << "; skipped: " << (skipped.empty() ? std::string("none") : CountsByName(skipped))
+            << "; warnings: " << imported.at("warnings").size() << "\n";
+    }
+    if (dxf.contains("export")) {
+        const Json& exported = dxf.at("export");
+        out << "  DXF export: " << exported.at("file").get<std::string>();
+        if (exported.contains("failed")) {
+            out << ": failed (see the errors)\n";
+            return;
+        }
+        std::size_t entities = 0;
+        for (const auto& [layer, count] : exported.at("entitiesByLayer").items()) {
+            entities += count.get<std::size_t>();
+        }
+        out << ": " << Plural(entities, "entity", "entities") << " on "
+            << Plural(exported.at("entitiesByLayer").size(), "layer", "layers")
+            << "; warnings: " << exported.at("warnings").size() << "\n";
+    }
+}
+
 }  // namespace
 
 void PrintSummary(const RunSummary& run, std::ostream& out) {
@@ -73,6 +106,7 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
     out << "  graphics: " << before.size() << " set up, " << after.size() << " at the end ("
         << addedCount << " added" << (added.empty() ? "" : ": " + CountsByName(added)) << "; "
         << deleted << " deleted)\n";
+    if (run.dxf != nullptr && !run.dxf->is_null()) PrintDxf(*run.dxf, out);
 
     out << "  prompt: \"" << run.finalPrompt << "\"; local menu: ";
     if (run.finalMenu.empty()) {

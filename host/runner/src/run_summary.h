@@ -29,14 +29,15 @@ struct RunSummary {
     // The report's "droppedFailures".
     const Json* dropped = nullptr;
     std::vector<std::string> refusals;
+    // The report's "dxf", or null.
+    const Json* dxf = nullptr;
     std::size_t unusedScripts = 0;
     std::vector<std::string> written;
 };
 
 // A few lines: the steps run, the graphics added and deleted by type, the
-// prompt and menu left, forms, message boxes and beeps, the errors and the
-// failures components dropped (the first few of each in full) and the files
-// written.
+// DXF drawing imported and exported, the prompt and menu left, forms, message boxes and beeps, the
+// errors and the failures components dropped (the first few of each in full) and the files written.
 void PrintSummary(const RunSummary& run, std::ostream& out);
 
 }  // namespace korvane::host::runner

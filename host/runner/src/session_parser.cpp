@@ -5,6 +5,7 @@
 #include "json_fields.h"
 #include "platform_ui/ui_error.h"
 #include "property_values.h"
+#include "session_dxf.h"
 #include "session_file.h"
 #include "step_kinds.h"
 
@@ -93,19 +94,30 @@ std::string GraphicRef::Describe() const {
             return "graphic " + std::to_string(id);
         case By::TypeAndIndex:
             return "the " + Quote(key) + " at index " + std::to_string(index);
+        case By::DxfHandle:
+            return "the DXF entity " + Quote(key);
+        case By::DxfLayerAndIndex:
+            return "the DXF graphic at index " + std::to_string(index) + " on the layer " +
+                   Quote(key);
     }
     return "graphic";
 }
 
 Session ParseSession(const Json& json) {
     const JsonFields top(json, "session");
-    top.OnlyFields({"description", "drawing", "graphics", "ties", "view", "dialogs", "steps"});
+    top.OnlyFields(
+        {"description", "drawing", "graphics", "ties", "view", "dialogs", "steps", "export"});
     Session session;
     RefKeys keys;
 
     if (top.Has("drawing")) {
         const JsonFields drawing(top.Required("drawing"), "drawing");
-        drawing.OnlyFields({"properties"});
+        drawing.OnlyFields({"dxf", "properties"});
+        if (drawing.Has("dxf")) {
+            session.dxf = drawing.String("dxf");
+            if (session.dxf->empty()) drawing.Fail("\"dxf\" must name a DXF file");
+            keys.AllowDxf();
+        }
         if (drawing.Has("properties")) {
             const Json& properties = drawing.Required("properties");
             if (!properties.is_object()) drawing.Fail("\"properties\" must be an object");
@@ -155,6 +167,8 @@ Session ParseSession(const Json& json) {
             session.steps.push_back(ParseStep(steps[i], static_cast<std::int32_t>(i + 1), keys));
         }
     }
+    if (top.Has("export")) session.exportDxf = ParseExportField(top.Required("export"));
+    session.dxfUses = keys.DxfUses();
     return session;
 }
 

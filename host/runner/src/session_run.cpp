@@ -28,6 +28,7 @@
 #include "platform_ui/user_driver.h"
 #include "property_values.h"
 #include "run_summary.h"
+#include "session_dxf.h"
 #include "session_file.h"
 #include "step_kinds.h"
 
@@ -144,11 +145,14 @@ class LoadedHost {
 
 class SessionRun {
   public:
-    SessionRun(RunOptions options, Session session)
-        : options_(std::move(options)), session_(std::move(session)) {}
+    SessionRun(RunOptions options, Session session, std::optional<fs::path> exportTarget)
+        : options_(std::move(options)),
+          session_(std::move(session)),
+          exportTarget_(std::move(exportTarget)) {}
 
     void SetUp();
     void CheckStarts();
+    void PrepareOutput();
     void RunSteps();
     void Finish(std::ostream& summary);
 
@@ -163,9 +167,11 @@ class SessionRun {
 
     RunOptions options_;
     Session session_;
+    std::optional<fs::path> exportTarget_;
     std::optional<LoadedHost> host_;
     std::shared_ptr<ui::ScriptedDriver> driver_;
-    std::map<std::string, GraphicId> keys_;
+    GraphicNames names_;
+    SessionDxf dxf_;
 
     // Where events are attributed: 0 during set-up, the step's number while
     // it runs, -1 at the end.
@@ -267,22 +273,27 @@ void SessionRun::WriteFormPicture(const ui::Form& form) {
     }
 }
 
+// Nothing is written before the session is set up and checked: a malformed
+// session or DXF drawing leaves the output folder as it was.
 void SessionRun::SetUp() {
-    fs::create_directories(options_.out);
-    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
-    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
-    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
-
     host_.emplace(options_.components);
     if (!host_->registrationError.empty()) RecordError("host", host_->registrationError);
     Drawing& drawing = *host_->drawing;
+
+    // The DXF drawing comes first, so that the session's properties (its
+    // unit among them) and graphics are set up over it.
+    if (session_.dxf) {
+        dxf_.Import(options_.session.parent_path() / *session_.dxf, drawing);
+        dxf_.CheckUses(session_.dxfUses);
+    }
+    names_.dxf = &dxf_;
 
     const PropertiesPtr properties = drawing.Properties();
     for (const auto& [name, value] : session_.drawingProperties) {
         properties->Item(name)->SetValue(PropertyValue(value, std::nullopt, "drawing", name));
     }
 
-    GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, keys_);
+    GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, names_);
     builder.Build(session_.graphics);
     for (const TieSpec& tie : session_.ties) builder.Tie(tie);
     drawing.FlushTieUpdates();
@@ -329,6 +340,13 @@ void SessionRun::CheckStarts() {
     Collect();
 }
 
+void SessionRun::PrepareOutput() {
+    fs::create_directories(options_.out);
+    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
+    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
+    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
+}
+
 void SessionRun::WritePictures(const fs::path& base, Json& written) {
     const ViewWindow& window = host_->view->Window();
     for (const char* extension : {".png", ".svg"}) {
@@ -364,7 +382,7 @@ void SessionRun::RunSteps() {
                     *host_->tools,
                     *host_->view,
                     *host_->pages,
-                    keys_,
+                    names_,
                     [&](const std::string& name) { return Snapshot(step.number, name); }};
         try {
             entry["result"] = RunStep(step, run);
@@ -391,6 +409,10 @@ void SessionRun::Finish(std::ostream& summary) {
     if (session_.view.Fit()) host_->view->FitToDrawing();
     Json pictures = Json::array();
     WritePictures(options_.out / "drawing", pictures);
+    if (exportTarget_) {
+        dxf_.Export(drawing, *exportTarget_);
+        if (dxf_.ExportFailure()) RecordError(kRunnerSource, *dxf_.ExportFailure());
+    }
     const Json finalDrawing = DrawingJson(drawing);
     const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
     const std::optional<LocalMenu> finalMenu = host_->application->PromptAndMenu().Menu();
@@ -442,6 +464,8 @@ void SessionRun::Finish(std::ostream& summary) {
     report["unusedDialogScripts"] = driver_->Pending();
     report["drawing"] = finalDrawing;
     report["pictures"] = pictures;
+    const Json dxf = dxf_.ReportJson();
+    if (!dxf.is_null()) report["dxf"] = dxf;
 
     const fs::path reportFile = options_.out / "report.json";
     std::ofstream stream(reportFile);
@@ -468,16 +492,26 @@ void SessionRun::Finish(std::ostream& summary) {
     for (const Json& picture : pictures) {
         facts.written.push_back((options_.out / picture.get<std::string>()).generic_string());
     }
+    if (const std::optional<fs::path> written = dxf_.Written()) {
+        facts.written.push_back(written->generic_string());
+    }
+    facts.dxf = &dxf;
     PrintSummary(facts, summary);
+    // The user asked for the file: a run that could not write it has failed,
+    // though its report tells all the rest.
+    if (dxf_.ExportFailure()) throw std::runtime_error(*dxf_.ExportFailure());
 }
 
 }  // namespace
 
 void RunSession(const RunOptions& options, std::ostream& summary) {
     Session session = ParseSession(ReadSessionFile(options.session));
-    SessionRun run(options, std::move(session));
+    std::optional<fs::path> exportTarget =
+        DxfExportTarget(options.dxf, session.exportDxf, options.out);
+    SessionRun run(options, std::move(session), std::move(exportTarget));
     run.SetUp();
     run.CheckStarts();
+    run.PrepareOutput();
     run.RunSteps();
     run.Finish(summary);
 }

@@ -26,7 +26,7 @@ std::int32_t ParseButton(const JsonFields& fields) {
 
 std::vector<GraphicId> StepRun::Resolve(const std::vector<GraphicRef>& refs) const {
     std::vector<GraphicId> ids;
-    for (const GraphicRef& ref : refs) ids.push_back(ResolveGraphic(drawing, keys, ref));
+    for (const GraphicRef& ref : refs) ids.push_back(ResolveGraphic(drawing, names, ref));
     return ids;
 }
 
@@ -195,7 +195,7 @@ Json Copy::Run(StepRun& run) const {
     const std::vector<GraphicId> copies =
         run.drawing.UserCopy(run.Resolve(graphics), by.x, by.y, 0);
     for (std::size_t i = 0; i < refs.size() && i < copies.size(); ++i) {
-        run.keys[refs[i]] = copies[i];
+        run.names.keys[refs[i]] = copies[i];
     }
     return Json{{"copies", copies}};
 }
@@ -236,8 +236,8 @@ SetProperty SetProperty::Parse(const StepInput& input) {
 Json SetProperty::Run(StepRun& run) const {
     const GraphicId id = run.Resolve({graphic}).front();
     const std::optional<Variant::Type> declared = DeclaredType(run.drawing, id, name);
-    const IdOf idOf = [&](const std::string& key) {
-        return ResolveGraphic(run.drawing, run.keys, GraphicRef{GraphicRef::By::Key, key, 0, 0});
+    const IdOf idOf = [&](const Json& ref) {
+        return ResolveGraphic(run.drawing, run.names, ReadRef(ref, run.label));
     };
     run.drawing.UserSetProperty(id, name, PropertyValue(value, declared, run.label, name, idOf));
     return Json{{"graphic", id}};

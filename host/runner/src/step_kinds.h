@@ -16,6 +16,7 @@
 #include <string_view>
 #include <vector>
 
+#include "graphic_names.h"
 #include "host/model/graphic_record.h"
 #include "host/runner/session.h"
 #include "host/tools/tool_host.h"
@@ -48,7 +49,7 @@ struct StepRun {
     ToolHost& tools;
     View& view;
     PropertyPages& pages;
-    std::map<std::string, GraphicId>& keys;
+    GraphicNames& names;
     // Writes the view's pictures as the snapshot of that name and returns the
     // files written, relative to the output folder.
     std::function<Json(const std::string& name)> snapshot;

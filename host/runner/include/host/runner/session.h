@@ -26,16 +26,23 @@ class SessionError : public std::runtime_error {
     SessionError& operator=(const SessionError&) = default;
 };
 
-// A graphic named in a step or a tie: by the reference key a graphic or a
-// copy step gave it, by its ID, or as the graphic of a type at a position
-// among the drawing's top-level graphics of that type (negative positions
-// count from the end: -1 is the newest).
+// A graphic named in a step, a tie or an "idOf" value: by the reference key
+// a graphic or a copy step gave it, by its ID, as the graphic of a type at a
+// position among the drawing's top-level graphics of that type (negative
+// positions count from the end: -1 is the newest), or as a graphic the
+// session's DXF drawing became: by its entity's handle, or by its layer and
+// its position among that layer's imported graphics in file order.
 struct GraphicRef {
-    enum class By { Key, Id, TypeAndIndex };
+    enum class By { Key, Id, TypeAndIndex, DxfHandle, DxfLayerAndIndex };
     By by = By::Key;
-    std::string key;  // Key: the reference; TypeAndIndex: the type name
+    // Key: the reference; TypeAndIndex: the type name; DxfHandle: the handle
+    // (upper case, no leading zeros, as the import keys them);
+    // DxfLayerAndIndex: the layer.
+    std::string key;
     std::int32_t id = 0;
     std::int32_t index = 0;
+
+    bool NamesDxf() const { return by == By::DxfHandle || by == By::DxfLayerAndIndex; }
 
     std::string Describe() const;
 };
