@@ -22,7 +22,6 @@
 #include "vantric/geometry/remove_spikes.h"
 #include "vantric/geometry/tolerance.h"
 #include "vantric/pick_messages.h"
-#include "vantric/section_list.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_tool_error.h"
 #include "vantric/temporary_graphic_set.h"
@@ -94,12 +93,7 @@ class PickListWithoutMarks final : public korvane::IPickList {
 };
 
 std::vector<std::int32_t> MarkIds(const SectionSession& session) {
-    std::vector<std::int32_t> ids;
-    for (const SectionRecord& section : session.sections) {
-        ids.push_back(section.FillGraphicId);
-        ids.push_back(section.MarkerGraphicId);
-    }
-    if (session.allSectionsMarker) ids.push_back(*session.allSectionsMarker);
+    std::vector<std::int32_t> ids = session.sections.MarkIds();
     if (session.axisLine) ids.push_back(*session.axisLine);
     return ids;
 }
@@ -288,7 +282,7 @@ void CheckContourCount(const std::vector<Contour>& area) {
     }
 }
 
-bool SearchClosedArea(SectionSession& session, double x, double y) {
+AddedSection SearchClosedArea(SectionSession& session, double x, double y) {
     AreaSearch search(session);
     korvane::IView& view = search.View();
 
@@ -358,13 +352,14 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
     if (search.TimeUp()) Fail(kTimeUp);
 
     geometry::RemoveSpikes(area);
-    AddSectionWithFill(session, area, outerIndex);
-    return true;
+    const AddedSection added = session.sections.AddWithFill(area, outerIndex, session.userAxis);
+    view.Refresh();
+    return added;
 }
 
 }  // namespace
 
-bool FindClosedArea(SectionSession& session, double x, double y) {
+std::optional<AddedSection> FindClosedArea(SectionSession& session, double x, double y) {
     try {
         return SearchClosedArea(session, x, y);
     } catch (...) {
@@ -374,7 +369,7 @@ bool FindClosedArea(SectionSession& session, double x, double y) {
         korvane::platform::RecordDroppedFailure("closed-area pick");
         korvane::ui::Beep();
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
 }
 

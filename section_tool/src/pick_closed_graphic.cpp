@@ -13,7 +13,7 @@
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/pick_messages.h"
 #include "vantric/section_fill.h"
-#include "vantric/section_list.h"
+#include "vantric/section_marks.h"
 #include "vantric/section_picks.h"
 #include "vantric/split_at_pen_up.h"
 #include "vantric/temporary_graphic_set.h"
@@ -25,8 +25,6 @@ using geometry::Contour;
 
 namespace {
 
-// The name the tool gives its fills; a graphic so named is never picked.
-constexpr const char* kSectionName = "Section";
 // What a dropped failure of this pick was doing.
 constexpr const char* kPickName = "closed-graphic pick";
 
@@ -42,7 +40,7 @@ bool IsOnePiece(korvane::IGraphic& polyline) {
 }
 
 bool CanBoundSection(korvane::IGraphic& graphic) {
-    if (graphic.Name() == kSectionName) return false;
+    if (IsSectionFill(graphic)) return false;
     const std::string type = graphic.TypeName();
     if (IsRefusedByPick(type)) return false;
     if (korvane::IsTrue(graphic.Skip())) return false;
@@ -97,15 +95,15 @@ std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
 
 }  // namespace
 
-bool PickClosedGraphic(SectionSession& session, double x, double y) {
+std::optional<AddedSection> PickClosedGraphic(SectionSession& session, double x, double y) {
     const korvane::GraphicPtr picked = FirstPicked(session, x, y);
     if (!picked) {
         ShowPickMessage(kNothingSelected);
-        return false;
+        return std::nullopt;
     }
     if (!CanBoundSection(*picked)) {
         ShowPickMessage(kNotValidForOperation);
-        return false;
+        return std::nullopt;
     }
 
     // The fill is a graphic of its own: the user's graphic is only read, and
@@ -117,24 +115,21 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
         // A circle or arc without a figure (radius or ratio 0): nothing made.
         korvane::platform::RecordDroppedFailure(kPickName);
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
     const std::vector<Contour> contours = ContoursOfFill(session, *fill);
 
     // A figure that cannot be computed leaves no fill behind: the drawing
     // holds exactly one fill per stored section.
-    const std::int32_t sectionsBefore = session.SectionCount();
     try {
         if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
-        AddSection(session, contours, OuterContourIndex(contours), fill);
+        return session.sections.Add(contours, OuterContourIndex(contours), session.userAxis, fill);
     } catch (...) {
-        if (session.SectionCount() != sectionsBefore) throw;
         korvane::platform::RecordDroppedFailure(kPickName);
         fill.Discard();
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 }  // namespace vantric

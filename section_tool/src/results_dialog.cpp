@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
@@ -10,8 +11,10 @@
 #include "platform/kit/dropped_failure.h"
 #include "platform_ui/printer.h"
 #include "platform_ui/user_actions.h"
+#include "vantric/drawing_unit.h"
+#include "vantric/geometry/geometry_error.h"
 #include "vantric/list_number.h"
-#include "vantric/section_list.h"
+#include "vantric/section_session.h"
 #include "vantric/unit_factor.h"
 
 namespace vantric {
@@ -183,9 +186,9 @@ void ResultsDialog::Build() {
     f["ImportToBeam"].OnClick([this] { OnImportToBeam(); });
     f["Print_Form"].OnClick([this] { OnPrintForm(); });
     f["CmdOk"].OnClick([this] { OnOk(); });
-    f["SectionNumber"].OnClick([this] { ChooseSection(session_, *this); });
-    f["AddToPrevious"].OnClick([this] { ShowAllSectionsCombined(session_, *this); });
-    f["DeleteSection"].OnClick([this] { DeleteChosenSection(session_, *this); });
+    f["SectionNumber"].OnClick([this] { OnSectionChosen(); });
+    f["AddToPrevious"].OnClick([this] { OnAllSections(); });
+    f["DeleteSection"].OnClick([this] { OnDeleteSection(); });
 }
 
 void ResultsDialog::SetDrawingUnit(std::string unit) {
@@ -197,6 +200,18 @@ void ResultsDialog::ShowParameters(const SectionParameters& parameters, Mantissa
     shown_ = parameters;
     ShowValues(parameters, 1.0, drawingUnit_, style, session_.HasUserAxis());
     (*form_)["Angle"].SetCaption(AngleText(parameters.Angle));
+}
+
+std::optional<SectionParameters> ResultsDialog::ShowSections(
+    std::span<const std::int32_t> positions, MantissaStyle style) {
+    try {
+        const SectionParameters p = session_.sections.Combine(positions, session_.userAxis);
+        ShowParameters(p, style);
+        return p;
+    } catch (const geometry::GeometryError&) {
+        ShowUnavailable();
+        return std::nullopt;
+    }
 }
 
 void ResultsDialog::ShowValues(const SectionParameters& parameters, double factor,
@@ -352,6 +367,50 @@ void ResultsDialog::OnKeyPress(int keyCode) {
 
 void ResultsDialog::OnUnload() {
     ClearSelectedBeams(true);
+}
+
+std::optional<std::int32_t> ResultsDialog::ChosenSection() {
+    return ParseListNumber((*form_)["SectionNumber"].Text(), session_.sections.Count());
+}
+
+void ResultsDialog::OnSectionChosen() {
+    const std::optional<std::int32_t> n = ChosenSection();
+    if (!n) return;
+    SkipOnFailure("show the chosen section", [&] {
+        const std::int32_t position = *n - 1;
+        session_.sections.HighlightOnly(position);
+        SetDrawingUnit(DrawingUnitName(session_.Drawing()));
+        ShowSections(std::span(&position, 1), MantissaStyle::Dialog);
+        session_.sections.EraseAllSectionsMarker();
+    });
+}
+
+void ResultsDialog::OnAllSections() {
+    SectionList& sections = session_.sections;
+    if (sections.Empty()) return;
+    SkipOnFailure("show all sections combined", [&] {
+        sections.HighlightAll();
+        SetDrawingUnit(drawingUnit_);
+        const std::optional<SectionParameters> p =
+            ShowSections(sections.AllPositions(), MantissaStyle::Dialog);
+        sections.EraseAllSectionsMarker();
+        if (p) sections.DrawAllSectionsMarker(p->xc, p->yc);
+    });
+}
+
+void ResultsDialog::OnDeleteSection() {
+    const std::optional<std::int32_t> n = ChosenSection();
+    if (!n) return;
+    SkipOnFailure("delete the chosen section", [&] {
+        SectionList& sections = session_.sections;
+        sections.Remove(*n - 1);
+        if (sections.Empty()) {
+            Hide();
+            return;
+        }
+        ListSections(sections.Count());
+        OnSectionChosen();
+    });
 }
 
 }  // namespace vantric

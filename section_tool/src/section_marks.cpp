@@ -11,8 +11,28 @@ namespace vantric {
 
 using korvane::GraphicPtr;
 
+namespace {
+
+// The name every section fill carries; a graphic so named is never picked.
+constexpr const char* kSectionFillName = "Section";
+
+}  // namespace
+
 GraphicPtr FindMark(korvane::IGraphics& graphics, std::int32_t id) {
     return graphics.GraphicFromID(id);
+}
+
+void StyleSectionFill(const ClickContext& click, korvane::IGraphic& fill) {
+    fill.SetName(kSectionFillName);
+    const korvane::PropertiesPtr properties = fill.Properties();
+    if (click.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
+    properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
+    properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
+    properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+}
+
+bool IsSectionFill(korvane::IGraphic& graphic) {
+    return graphic.Name() == kSectionFillName;
 }
 
 bool SetFillColour(korvane::IGraphics& graphics, std::int32_t fillId, std::int32_t colour) {
@@ -33,20 +53,20 @@ void EraseMark(korvane::IGraphics& graphics, std::int32_t id) {
 
 // The layer is a convenience; when it cannot be set the mark stays on the
 // host's default one.
-void AssignToActiveLayer(const SectionSession& session, korvane::IGraphic& mark) {
-    if (!session.activeLayer) return;
+void AssignToActiveLayer(const ClickContext& click, korvane::IGraphic& mark) {
+    if (!click.activeLayer) return;
     korvane::platform::SkipOnFailure("put a mark on the active layer",
-                                     [&] { mark.SetLayer(session.activeLayer); });
+                                     [&] { mark.SetLayer(click.activeLayer); });
 }
 
-std::int32_t DrawCentroidMarker(const SectionSession& session, double x, double y, double pointSize,
+std::int32_t DrawCentroidMarker(const ClickContext& click, double x, double y, double pointSize,
                                 std::int32_t colour) {
-    korvane::platform::MadeGraphic group(session.Graphics().Add(korvane::kKindGroup, ""));
+    korvane::platform::MadeGraphic group(click.Graphics().Add(korvane::kKindGroup, ""));
     const GraphicPtr point = group->Graphics()->Add(korvane::kKindGraphic, "");
     point->Vertices()->Add(x, y, 0, korvane::kTrue);
     point->Properties()->Item("$POINTSIZE")->SetValue(korvane::Variant(pointSize));
     point->Properties()->Item("PenColor")->SetValue(korvane::Variant(colour));
-    AssignToActiveLayer(session, *group);
+    AssignToActiveLayer(click, *group);
     group->Draw(nullptr);
     const std::int32_t id = group->ID();
     group.Keep();

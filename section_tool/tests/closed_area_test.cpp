@@ -43,13 +43,13 @@ class ClosedAreaTest : public BoundaryTest {
     bool ClickArea(double x, double y) {
         if (!(tool->EventCookie() != -1)) Run();
         if (tool->Menu().ByClosedGraphic()) Command(LocalMenu::kByClosedArea);
-        const std::int32_t before = Session().SectionCount();
+        const std::int32_t before = Session().sections.Count();
         korvane::Bool16 cancel = korvane::kFalse;
         tool->MouseDown(drawing, picking, 0, korvane::kLeftButton, 0, x, y, &cancel);
-        return Session().SectionCount() == before + 1;
+        return Session().sections.Count() == before + 1;
     }
 
-    const SectionRecord& Last() { return Session().sections.back(); }
+    const SectionRecord& Last() { return Session().sections.Newest(); }
     double NetArea() {
         const SectionRecord& s = Last();
         double net = s.contours[0].integrals.Area;
@@ -392,10 +392,10 @@ TEST_F(ClosedAreaTest, AfterAFailureTheToolWaitsForTheNextPick) {
     ASSERT_TRUE(ClickArea(5, 5));
     EXPECT_FALSE(ClickArea(-20, 5));
     EXPECT_TRUE((tool->EventCookie() != -1));
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Session().sections.Count(), 1);
     EXPECT_EQ(Events().Prompt(), "Pick inside closed area");
     ASSERT_TRUE(ClickArea(6, 6));
-    EXPECT_EQ(Session().SectionCount(), 2);
+    EXPECT_EQ(Session().sections.Count(), 2);
 }
 
 TEST_F(ClosedAreaTest, TimeLimitCountsAcrossMidnight) {

@@ -131,7 +131,7 @@ TEST_F(ResultsDialogTest, ChangingUnitsConvertsTheDisplayOnly) {
         EXPECT_EQ(form["AreaFull"].Caption(), "2.5806");
         EXPECT_EQ(form["StAreaFull"].Caption(), "*10^3 mm^2");
         const std::int32_t all = 0;
-        const geometry::SectionParameters p = CombineSections(Session(), std::span(&all, 1), {});
+        const geometry::SectionParameters p = Session().sections.Combine(std::span(&all, 1), {});
         const Mantissa jxc = FormatMantissa(p.Jxc * std::pow(25.4, 4), MantissaStyle::Dialog);
         EXPECT_EQ(form["Jxc"].Caption(), jxc.mantissa);
         EXPECT_EQ(form["StJxc"].Caption(), "*10^" + jxc.exponent + " mm^4");
@@ -149,7 +149,7 @@ TEST_F(ResultsDialogTest, ChangingUnitsConvertsTheDisplayOnly) {
     });
     AddSquare(0, 0, 2);
     // The stored section keeps world units.
-    EXPECT_NEAR(Session().sections[0].contours[0].integrals.Area, 4, 1e-12);
+    EXPECT_NEAR(Session().sections.At(0).contours[0].integrals.Area, 4, 1e-12);
     EXPECT_TRUE(user->failures.empty());
 }
 

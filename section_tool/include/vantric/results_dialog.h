@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -25,8 +26,11 @@ std::string AngleText(double radians);
 
 // The modal results dialog "Form1": the section parameters of one section or
 // of several combined, each value as a mantissa with its power of ten and
-// unit, in a unit the user chooses. It writes area, moment of inertia and
-// section modulus into a beam of the drawing, and prints itself.
+// unit, in a unit the user chooses. It lets the user show another section
+// or all of them, delete a section, write area, moment of inertia and
+// section modulus into a beam of the drawing, and print the dialog. Its
+// handlers show nothing else to the user and end at the first failing host
+// call (recorded as dropped), keeping what they already changed.
 //
 // One object per showing: the constructor builds and loads the form (which
 // lists the drawing's beams), ShowModal shows it and unloads it when the
@@ -48,6 +52,11 @@ class ResultsDialog {
     // Shows the parameters in the drawing unit. Jaxis and Zaxis read "0.0"
     // while the session has no user axis.
     void ShowParameters(const geometry::SectionParameters& parameters, MantissaStyle style);
+    // Shows the stored sections at these positions combined, about the
+    // session's user axis, or "n/a" for every value when the combination
+    // cannot be computed. Returns the parameters shown.
+    std::optional<geometry::SectionParameters> ShowSections(std::span<const std::int32_t> positions,
+                                                            MantissaStyle style);
     // Shows "n/a" for every value: what the dialog shows when the values on
     // request could not be computed (a combination whose net area is 0, ...).
     // Nothing false is shown, and nothing can be imported into a beam.
@@ -72,6 +81,10 @@ class ResultsDialog {
     void ShowUnavailableIn(const std::string& unit);
     void ClearSelectedBeams(bool redraw);
 
+    // The number chosen in "SectionNumber", read strictly: nothing when the
+    // text names no listed section.
+    std::optional<std::int32_t> ChosenSection();
+
     void OnLoad();
     void OnUnitsChosen();
     void OnBeamNumberChosen();
@@ -80,6 +93,15 @@ class ResultsDialog {
     void OnOk();
     void OnKeyPress(int keyCode);
     void OnUnload();
+    // "SectionNumber" chosen: that section alone, its fill yellow.
+    void OnSectionChosen();
+    // " All Sections": every section combined, every fill yellow, a red
+    // point at the combined centroid.
+    void OnAllSections();
+    // "Delete Section": erases the chosen section's marks and removes it;
+    // then shows the new last section, or hides the dialog when none is
+    // left.
+    void OnDeleteSection();
 
     SectionSession& session_;
     std::unique_ptr<korvane::ui::Form> form_;
