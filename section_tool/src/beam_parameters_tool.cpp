@@ -70,6 +70,7 @@ void BeamParameters::StartOrStop(const korvane::ToolContextPtr& tool) {
         session_.sections.EraseAllMarks();
     }
     session_.sections.Clear();
+    session_.mainAxesOn = false;
     application_->Idle(0);
 
     if (!Active()) {
@@ -190,7 +191,7 @@ void BeamParameters::ShowAddedSection(const AddedSection& added) {
     {
         ResultsDialog dialog(session_);
         dialog.SetDrawingUnit(DrawingUnitName(session_.Drawing()));
-        dialog.ShowParameters(added.parameters, MantissaStyle::Tool);
+        dialog.ShowParameters(added.parameters, {added.position}, MantissaStyle::Tool);
         dialog.ListSections(session_.sections.Count());
         session_.sections.HighlightOnly(added.position);
         dialog.ShowModal();

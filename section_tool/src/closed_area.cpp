@@ -98,11 +98,23 @@ std::vector<std::int32_t> MarkIds(const SectionSession& session) {
     return ids;
 }
 
+// Ends the search; the reason is what the pick records for the user.
 [[noreturn]] void Fail(const std::string& why) {
-    throw SectionToolError("no closed area: " + why);
+    throw SectionToolError(why);
 }
 
-constexpr const char* kTimeUp = "the search ran out of time";
+constexpr const char* kTimeUp = "the search ran out of its 30 seconds";
+
+// Where a boundary traced out and back turns: the open end of a line that
+// does not close. The trace repeats its vertices in reverse around the turn,
+// so the turning vertex is the one whose neighbours coincide.
+std::optional<Point> OpenEnd(const Contour& trace) {
+    const std::vector<Point>& p = trace.points;
+    for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+        if (geometry::Coincide(p[i - 1], p[i + 1])) return p[i];
+    }
+    return std::nullopt;
+}
 
 // What the engine's boundary walk met when it did not close its loop.
 std::string WalkFailure(geometry::WalkEnd end) {
@@ -302,12 +314,21 @@ AddedSection SearchClosedArea(SectionSession& session, double x, double y) {
     std::vector<Contour> area;
     std::int32_t outerIndex = -1;
     Point start{x, y};
+    // The open end of the last line met that did not close: when no boundary
+    // is found around the click, this is why.
+    std::optional<Point> openEnd;
     while (outerIndex < 0) {
         if (search.TimeUp()) Fail(kTimeUp);
         std::optional<Contour> loop = search.TraceLoop(start);
-        if (!loop) Fail("no boundary loop left of the click");
+        if (!loop) {
+            if (openEnd) {
+                Fail("the boundary stops at an open end near " + PointText(openEnd->x, openEnd->y));
+            }
+            Fail("no boundary around " + PointText(x, y));
+        }
         if (!geometry::IsProperLoop(*loop) || !geometry::EnclosesArea(*loop)) {
             // A dangling line, traced out and back: start again left of it.
+            if (const std::optional<Point> end = OpenEnd(*loop)) openEnd = end;
             const double crossing = geometry::LeftmostCrossing(*loop, p.x, p.y);
             start = toWorld(crossing - kPastBoundary);
             start.x -= search.Width() * kDanglingStepFraction;

@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -39,25 +40,33 @@ bool IsOnePiece(korvane::IGraphic& polyline) {
     return true;
 }
 
-bool CanBoundSection(korvane::IGraphic& graphic) {
-    if (IsSectionFill(graphic)) return false;
+// Why the graphic cannot bound a figure, or nothing when it can.
+std::optional<std::string> WhyNoBoundary(korvane::IGraphic& graphic) {
     const std::string type = graphic.TypeName();
-    if (IsRefusedByPick(type)) return false;
-    if (korvane::IsTrue(graphic.Skip())) return false;
-    if (!korvane::IsTrue(graphic.Closed())) return false;
-    if (type == kTypePolyline && !IsOnePiece(graphic)) return false;
-    return true;
+    const std::string which = type + " " + std::to_string(graphic.ID());
+    if (IsSectionFill(graphic)) return which + " is the fill of a section already picked";
+    if (IsRefusedByPick(type)) return "a " + type + " never bounds a figure";
+    if (korvane::IsTrue(graphic.Skip())) return which + " is kept out of boundary searches";
+    if (!korvane::IsTrue(graphic.Closed())) return which + " is not closed";
+    if (type == kTypePolyline && !IsOnePiece(graphic)) {
+        return which + " has more than one piece";
+    }
+    return std::nullopt;
 }
 
-// The newest graphic at the click other than the relative axis line, which
-// is the tool's own mark and may cross the outline the user clicks; null
-// when there is none.
+// The newest graphic at the click other than the tool's own lines (the
+// relative axis line, the main axes), which may cross the outline the user
+// clicks; null when there is none.
 korvane::GraphicPtr FirstPicked(SectionSession& session, double x, double y) {
+    const std::optional<std::int32_t>& mainAxes = session.sections.MainAxes();
+    const auto isToolLine = [&](std::int32_t id) {
+        return (session.axisLine && id == *session.axisLine) || (mainAxes && id == *mainAxes);
+    };
     const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
     const std::int32_t count = picks->Count();
     for (std::int32_t i = 0; i < count; ++i) {
         korvane::GraphicPtr graphic = picks->Item(i)->Graphic();
-        if (!session.axisLine || graphic->ID() != *session.axisLine) return graphic;
+        if (!isToolLine(graphic->ID())) return graphic;
     }
     return nullptr;
 }
@@ -98,10 +107,12 @@ std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
 std::optional<AddedSection> PickClosedGraphic(SectionSession& session, double x, double y) {
     const korvane::GraphicPtr picked = FirstPicked(session, x, y);
     if (!picked) {
+        korvane::platform::RecordDroppedFailure(kPickName, "nothing to pick at " + PointText(x, y));
         ShowPickMessage(kNothingSelected);
         return std::nullopt;
     }
-    if (!CanBoundSection(*picked)) {
+    if (const std::optional<std::string> why = WhyNoBoundary(*picked)) {
+        korvane::platform::RecordDroppedFailure(kPickName, *why);
         ShowPickMessage(kNotValidForOperation);
         return std::nullopt;
     }

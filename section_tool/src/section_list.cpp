@@ -1,5 +1,7 @@
 #include "vantric/section_list.h"
 
+#include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "host_model/graphic.h"
@@ -96,6 +98,7 @@ void SectionList::RemoveLast() {
     EraseMark(click_.Graphics(), last.FillGraphicId);
     EraseMark(click_.Graphics(), last.MarkerGraphicId);
     sections_.pop_back();
+    EraseMainAxes();
 }
 
 void SectionList::Remove(std::int32_t position) {
@@ -103,6 +106,7 @@ void SectionList::Remove(std::int32_t position) {
     EraseMark(click_.Graphics(), section.FillGraphicId);
     EraseMark(click_.Graphics(), section.MarkerGraphicId);
     sections_.erase(sections_.begin() + position);
+    EraseMainAxes();
     if (sections_.empty()) EraseAllSectionsMarker();
 }
 
@@ -111,6 +115,7 @@ void SectionList::EraseAllMarks() {
     // erased: a tool stopped again has none left that it could reach.
     if (!click_.graphics) {
         allSectionsMarker_.reset();
+        mainAxes_.reset();
         return;
     }
     for (const SectionRecord& section : sections_) {
@@ -120,12 +125,15 @@ void SectionList::EraseAllMarks() {
                       [&] { EraseMark(click_.Graphics(), section.MarkerGraphicId); });
     }
     SkipOnFailure("erase the all-sections point", [&] { EraseAllSectionsMarker(); });
+    SkipOnFailure("erase the main axes", [&] { EraseMainAxes(); });
     allSectionsMarker_.reset();
+    mainAxes_.reset();
 }
 
 void SectionList::Clear() {
     sections_.clear();
     allSectionsMarker_.reset();
+    mainAxes_.reset();
 }
 
 void SectionList::DrawAllSectionsMarker(double x, double y) {
@@ -140,6 +148,28 @@ void SectionList::EraseAllSectionsMarker() {
     allSectionsMarker_.reset();
 }
 
+void SectionList::DrawMainAxes(const SectionParameters& shown,
+                               std::span<const std::int32_t> positions) {
+    double farthest = 0;
+    for (std::int32_t position : positions) {
+        for (const SectionContour& c : At(position).contours) {
+            for (const geometry::Point& p : c.contour.points) {
+                farthest = std::max(farthest, std::hypot(p.x - shown.xc, p.y - shown.yc));
+            }
+        }
+    }
+    EraseMainAxes();
+    // A quarter past the farthest vertex: the axes stand out of the figure
+    // on both sides.
+    mainAxes_ = DrawPrincipalAxes(click_, shown.xc, shown.yc, shown.Angle, 1.25 * farthest);
+}
+
+void SectionList::EraseMainAxes() {
+    if (!mainAxes_) return;
+    EraseMark(click_.Graphics(), *mainAxes_);
+    mainAxes_.reset();
+}
+
 std::vector<std::int32_t> SectionList::MarkIds() const {
     std::vector<std::int32_t> ids;
     for (const SectionRecord& section : sections_) {
@@ -147,6 +177,7 @@ std::vector<std::int32_t> SectionList::MarkIds() const {
         ids.push_back(section.MarkerGraphicId);
     }
     if (allSectionsMarker_) ids.push_back(*allSectionsMarker_);
+    if (mainAxes_) ids.push_back(*mainAxes_);
     return ids;
 }
 

@@ -1,5 +1,8 @@
 #include "vantric/section_marks.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
 #include "host_model/properties.h"
@@ -15,6 +18,16 @@ namespace {
 
 // The name every section fill carries; a graphic so named is never picked.
 constexpr const char* kSectionFillName = "Section";
+
+// A finished mark goes on the active layer, is drawn and belongs to the
+// drawing from then on. Returns its ID.
+std::int32_t Place(const ClickContext& click, korvane::platform::MadeGraphic& mark) {
+    AssignToActiveLayer(click, *mark);
+    mark->Draw(nullptr);
+    const std::int32_t id = mark->ID();
+    mark.Keep();
+    return id;
+}
 
 }  // namespace
 
@@ -66,11 +79,21 @@ std::int32_t DrawCentroidMarker(const ClickContext& click, double x, double y, d
     point->Vertices()->Add(x, y, 0, korvane::kTrue);
     point->Properties()->Item("$POINTSIZE")->SetValue(korvane::Variant(pointSize));
     point->Properties()->Item("PenColor")->SetValue(korvane::Variant(colour));
-    AssignToActiveLayer(click, *group);
-    group->Draw(nullptr);
-    const std::int32_t id = group->ID();
-    group.Keep();
-    return id;
+    return Place(click, group);
+}
+
+std::int32_t DrawPrincipalAxes(const ClickContext& click, double x, double y, double angle,
+                               double reach) {
+    korvane::platform::MadeGraphic group(click.Graphics().Add(korvane::kKindGroup, ""));
+    for (const double direction : {angle, angle + std::numbers::pi / 2}) {
+        const double dx = reach * std::cos(direction);
+        const double dy = reach * std::sin(direction);
+        const GraphicPtr line = group->Graphics()->Add(korvane::kKindGraphic, "");
+        line->Vertices()->Add(x - dx, y - dy, 0, korvane::kTrue);
+        line->Vertices()->Add(x + dx, y + dy, 0, korvane::kTrue);
+        line->Properties()->Item("PenColor")->SetValue(korvane::Variant(kBlue));
+    }
+    return Place(click, group);
 }
 
 }  // namespace vantric

@@ -41,6 +41,15 @@ class PickClosedGraphicTest : public BoundaryTest {
         return messages;
     }
 
+    // Why each refused or failed pick gave up, as it left it in the log.
+    static std::vector<std::string> Reasons() {
+        std::vector<std::string> reasons;
+        for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
+            if (entry.during == "closed-graphic pick") reasons.push_back(entry.text);
+        }
+        return reasons;
+    }
+
     const SectionRecord& Section(std::size_t i) {
         return Session().sections.At(static_cast<std::int32_t>(i));
     }
@@ -208,16 +217,25 @@ TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
         for (korvane::Point2& p : moved) p.x += dx;
         return moved;
     };
-    kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true);
-    Outline({at(10, square)}, false);
-    kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true});
+    const GraphicId twoPieces =
+        kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true);
+    const GraphicId open = Outline({at(10, square)}, false);
+    const GraphicId skipped = kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true});
     kinds::AddText(*drawing, {.text = "T", .anchor = {30, 0}});
-    kinds::AddOutline(*drawing, {at(40, square)}, true, {.name = "Section"});
+    const GraphicId named =
+        kinds::AddOutline(*drawing, {at(40, square)}, true, {.name = "Section"});
     const std::vector<GraphicId> before = drawing->Store().TopLevel();
     for (double x : {2, 12, 22, 30, 42}) Pick(x, 0);
     EXPECT_THAT(Messages(), ElementsAreArray(std::vector<std::string>(5, kNotValid)));
     EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_EQ(drawing->Store().TopLevel(), before);
+    const auto id = [](GraphicId graphic) { return std::to_string(graphic); };
+    EXPECT_THAT(Reasons(),
+                ElementsAre("KRV50Polyline " + id(twoPieces) + " has more than one piece",
+                            "GRAPHIC " + id(open) + " is not closed",
+                            "GRAPHIC " + id(skipped) + " is kept out of boundary searches",
+                            HasSubstr("TEXT"),
+                            "GRAPHIC " + id(named) + " is the fill of a section already picked"));
 }
 
 // Closed, so that only the type can refuse them.
@@ -274,6 +292,8 @@ TEST_F(PickClosedGraphicTest, ClickingASectionFillOrNothingIsRefused) {
     Pick(5, 0);
     Pick(5, 3);  // inside the plate, away from its outline and centroid point
     EXPECT_THAT(Messages(), ElementsAre(kNotValid, kNotSelected));
+    EXPECT_THAT(Reasons(), ElementsAre(HasSubstr("is the fill of a section already picked"),
+                                       "nothing to pick at (5, 3)"));
     EXPECT_EQ(Session().sections.Count(), 1);
 }
 
@@ -288,10 +308,7 @@ TEST_F(PickClosedGraphicTest, FigureThatCannotBeComputedLeavesNoFill) {
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(flat, dot));
     EXPECT_TRUE(user->opened.empty());
     // Why, as the pick left it in the log.
-    std::vector<std::string> reasons;
-    for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
-        if (entry.during == "closed-graphic pick") reasons.push_back(entry.text);
-    }
+    const std::vector<std::string> reasons = Reasons();
     ASSERT_EQ(reasons.size(), 2u);
     EXPECT_THAT(reasons[0], HasSubstr("area"));
     EXPECT_THAT(reasons[1], HasSubstr("cannot be computed"));

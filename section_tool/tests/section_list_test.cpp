@@ -108,6 +108,7 @@ TEST_F(SectionList, AllSectionsCombinesAndDrawsTheRedPoint) {
         EXPECT_EQ(form["AreaFull"].Caption(), "8.0000");
         EXPECT_EQ(form["xc"].Caption(), "3.0000");
         EXPECT_EQ(form["yc"].Caption(), "1.0000");
+        EXPECT_EQ(form["SectionNumber"].Tag(), "1 2");
         const std::int32_t point = Record(red)->children.at(0);
         EXPECT_NEAR(Record(point)->vertices[0].x, 3, 1e-9);
         EXPECT_NEAR(Record(point)->vertices[0].y, 1, 1e-9);
@@ -120,6 +121,7 @@ TEST_F(SectionList, AllSectionsCombinesAndDrawsTheRedPoint) {
         EXPECT_FALSE(Session().sections.AllSectionsMarker().has_value());
         EXPECT_EQ(form["AreaFull"].Caption(), "4.0000");
         EXPECT_EQ(form["xc"].Caption(), "1.0000");
+        EXPECT_EQ(form["SectionNumber"].Tag(), "1");
         EXPECT_EQ(FillColour(0), kYellow);
         EXPECT_EQ(FillColour(1), kGreen);
     });

@@ -85,13 +85,14 @@ class SectionList {
     // keeps owning whatever is left of it. When no section is left, the
     // all-sections point goes too: it marked sections that are all gone.
     void Remove(std::int32_t position);
-    // Erases the marks of every section and the all-sections point. The
+    // Erases the marks of every section, the all-sections point and the
+    // main axes. The
     // sections stay listed until Clear. A mark that cannot be erased does
     // not stop the others. A list whose click context was dropped (the tool
     // stopped before) has no marks left that it could reach.
     void EraseAllMarks();
-    // Forgets every section and the all-sections point, leaving their marks
-    // to whoever erased them (EraseAllMarks).
+    // Forgets every section, the all-sections point and the main axes,
+    // leaving their marks to whoever erased them (EraseAllMarks).
     void Clear();
 
     // The red point at the combined centroid of all sections, sized
@@ -101,6 +102,17 @@ class SectionList {
     void EraseAllSectionsMarker();
     const std::optional<std::int32_t>& AllSectionsMarker() const { return allSectionsMarker_; }
 
+    // The principal axes of the values on show (the sections at these
+    // positions, taken together): two lines through the centroid, at Angle
+    // and at right angles to it, reaching a quarter past the farthest vertex
+    // of those sections, so that they cross the whole figure. They replace
+    // the ones drawn before, and go with any section removed, since they may
+    // mark it.
+    void DrawMainAxes(const geometry::SectionParameters& shown,
+                      std::span<const std::int32_t> positions);
+    void EraseMainAxes();
+    const std::optional<std::int32_t>& MainAxes() const { return mainAxes_; }
+
     // The IDs of every mark the list keeps, which are no boundary of a
     // figure and which the picks leave out.
     std::vector<std::int32_t> MarkIds() const;
@@ -109,6 +121,7 @@ class SectionList {
     const ClickContext& click_;
     std::vector<SectionRecord> sections_;
     std::optional<std::int32_t> allSectionsMarker_;
+    std::optional<std::int32_t> mainAxes_;
 };
 
 }  // namespace vantric

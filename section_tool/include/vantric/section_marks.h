@@ -13,6 +13,7 @@ inline constexpr std::int32_t kBlack = 0x000000;
 inline constexpr std::int32_t kRed = 0x0000FF;
 inline constexpr std::int32_t kGreen = 0x00FF00;
 inline constexpr std::int32_t kYellow = 0x00FFFF;
+inline constexpr std::int32_t kBlue = 0xFF0000;
 
 // Centroid markers are sized from the view: a section's point is
 // View.Scale / 70, the all-sections point View.Scale / 40.
@@ -50,5 +51,13 @@ void AssignToActiveLayer(const ClickContext& click, korvane::IGraphic& mark);
 // half-made marker is left in the drawing.
 std::int32_t DrawCentroidMarker(const ClickContext& click, double x, double y, double pointSize,
                                 std::int32_t colour);
+
+// Draws the two principal axes of a figure: a group graphic holding two blue
+// lines through (x, y), one at `angle` (radians, counter-clockwise from +x)
+// and one at right angles to it, each reaching `reach` to both sides.
+// Returns the group's ID; a failure after the group was made deletes it
+// again.
+std::int32_t DrawPrincipalAxes(const ClickContext& click, double x, double y, double angle,
+                               double reach);
 
 }  // namespace vantric
