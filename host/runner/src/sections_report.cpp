@@ -51,9 +51,24 @@ struct Column {
 };
 
 constexpr std::array<Column, 18> kColumns{{
-    {"xc", 1},   {"yc", 1},  {"AreaFull", 2}, {"AreaHoles", 2}, {"Jxc", 4},   {"Jyc", 4},
-    {"Jxyc", 4}, {"Jp", 4},  {"I1", 4},       {"I2", 4},        {"kx", 1},    {"ky", 1},
-    {"Zxc", 3},  {"Zyc", 3}, {"Zpc", 3},      {"Angle", 0},     {"Jaxis", 4}, {"Zaxis", 3},
+    {"xc", 1},
+    {"yc", 1},
+    {"AreaFull", 2},
+    {"AreaHoles", 2},
+    {"Jxc", 4},
+    {"Jyc", 4},
+    {"Jxyc", 4},
+    {"Jp", 4},
+    {"I1", 4},
+    {"I2", 4},
+    {"kx", 1},
+    {"ky", 1},
+    {"Zxc", 3},
+    {"Zyc", 3},
+    {"Zpc", 3},
+    {"Angle", 0},
+    {"Jaxis", 4},
+    {"Zaxis", 3},
 }};
 
 const Json* FindControl(const Json& form, const std::string& name) {
@@ -268,8 +283,9 @@ void WriteResultsCsv(const Json& sections, const std::filesystem::path& file) {
     csv << "dialog,when,sections,dialog unit,drawing unit";
     for (const Column& column : kColumns) {
         const std::string label =
-            sections.empty() ? column.name
-                             : sections.front().at("values").at(column.name).at("label").get<std::string>();
+            sections.empty()
+                ? column.name
+                : sections.front().at("values").at(column.name).at("label").get<std::string>();
         const std::string columnUnit = column.power == 0 ? "deg" : unit + PowerSuffix(column.power);
         csv << "," << CsvField(label + " (" + columnUnit + ")");
     }
@@ -310,8 +326,8 @@ void PrintSectionResults(const Json& sections, std::ostream& out) {
                 const std::string unitLabel = value.at("unitLabel").get<std::string>();
                 std::string shown = value.at("text").get<std::string>();
                 if (std::string(name) != "Angle") shown += " " + unitLabel;
-                line += " " + Padded(value.at("label").get<std::string>(), kLabelWidth) +
-                        " = " + Padded(shown, kValueWidth);
+                line += " " + Padded(value.at("label").get<std::string>(), kLabelWidth) + " = " +
+                        Padded(shown, kValueWidth);
             }
             while (!line.empty() && line.back() == ' ') line.pop_back();
             out << line << "\n";
