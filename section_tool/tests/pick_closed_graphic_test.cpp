@@ -116,6 +116,10 @@ struct PiecesCase {
     std::vector<Piece> pieces;
 };
 
+void PrintTo(const PiecesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OuterContourCases : public PickClosedGraphicTest,
                           public ::testing::WithParamInterface<PiecesCase> {};
 
