@@ -19,7 +19,8 @@ struct RunOptions {
 // Replays a session through the stand-in host: registers every module of the
 // component folder, builds the drawing, runs the steps and writes
 // out/report.json, out/drawing.png and out/drawing.svg (with pictures of the
-// forms shown in out/forms and snapshots in out/snapshots). Prints a short
+// forms as they opened and closed in out/forms, snapshots in out/snapshots,
+// and out/results.csv when the section tool showed results). Prints a short
 // summary to summary.
 //
 // Malformed input (a session file that is missing or not JSON, an unknown
