@@ -25,8 +25,11 @@ void PrintTo(const DiagnosticCase& c, std::ostream* os) {
 }
 
 Json Dropped(int step, const char* text) {
-    return {{"event", "dropped"}, {"step", step}, {"source", "Vantric"},
-            {"during", "closed-area pick"}, {"text", text}};
+    return {{"event", "dropped"},
+            {"step", step},
+            {"source", "Vantric"},
+            {"during", "closed-area pick"},
+            {"text", text}};
 }
 
 Json Box(int step) {
@@ -46,8 +49,8 @@ TEST_P(MessageDiagnostics, GoWithTheFailureJustBeforeTheirBox) {
     std::size_t attached = 0;
     for (const Json& entry : log) {
         if (entry["event"] != "messageBox") continue;
-        reasons.push_back(entry.contains("diagnostic") ? entry["diagnostic"]["text"].get<std::string>()
-                                                       : "");
+        reasons.push_back(
+            entry.contains("diagnostic") ? entry["diagnostic"]["text"].get<std::string>() : "");
         if (entry.contains("diagnostic")) ++attached;
     }
     EXPECT_EQ(reasons, GetParam().reasons);
@@ -59,18 +62,19 @@ TEST_P(MessageDiagnostics, GoWithTheFailureJustBeforeTheirBox) {
 INSTANTIATE_TEST_SUITE_P(
     Logs, MessageDiagnostics,
     ::testing::Values(
-        DiagnosticCase{"BeepBetween", Json::array({Dropped(3, "no boundary"), Beep(3), Box(3)}),
+        DiagnosticCase{"BeepBetween",
+                       Json::array({Dropped(3, "no boundary"), Beep(3), Box(3)}),
                        {"no boundary"}},
         DiagnosticCase{"LatestFailure",
                        Json::array({Dropped(3, "first"), Dropped(3, "second"), Box(3)}),
                        {"second"}},
         DiagnosticCase{"EarlierStep", Json::array({Dropped(2, "old"), Box(3)}), {""}},
-        DiagnosticCase{"OtherEventBetween",
-                       Json::array({Dropped(3, "why"), Json{{"event", "formShown"}, {"step", 3}},
-                                    Box(3)}),
-                       {""}},
-        DiagnosticCase{"OneFailureOneBox",
-                       Json::array({Dropped(3, "why"), Box(3), Box(3)}), {"why", ""}},
+        DiagnosticCase{
+            "OtherEventBetween",
+            Json::array({Dropped(3, "why"), Json{{"event", "formShown"}, {"step", 3}}, Box(3)}),
+            {""}},
+        DiagnosticCase{
+            "OneFailureOneBox", Json::array({Dropped(3, "why"), Box(3), Box(3)}), {"why", ""}},
         DiagnosticCase{"NoFailure", Json::array({Beep(1), Box(1)}), {""}}),
     [](const auto& row) { return std::string(row.param.name); });
 
