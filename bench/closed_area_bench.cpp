@@ -17,7 +17,6 @@
 #include "host_model/host_error.h"
 #include "host_model/vertices.h"
 #include "platform_ui/clock.h"
-#include "vantric/section_list.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_session.h"
 
@@ -68,7 +67,6 @@ Scene& SceneOf(std::int64_t side) {
     scene->session.drawing = drawing;
     scene->session.graphics = graphics;
     scene->session.view = scene->view;
-    scene->session.sectionShown = [] {};
     scene->clickX = static_cast<double>(side / 2) + 0.37;
     scene->clickY = static_cast<double>(side / 2) + 0.61;
     return *scene;
@@ -83,7 +81,7 @@ void BM_ClickInsideACell(benchmark::State& state) {
             break;
         }
         state.PauseTiming();
-        vantric::RemoveLastSection(scene.session);
+        scene.session.sections.RemoveLast();
         state.ResumeTiming();
     }
     state.counters["segments"] = static_cast<double>(scene.segments);

@@ -113,6 +113,10 @@ struct SchemeCase {
     double loadAt;
 };
 
+void PrintTo(const SchemeCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SupportSchemes : public BeamToolTest, public ::testing::WithParamInterface<SchemeCase> {};
 
 // A beam 12 long from (0, 0): the piers of each scheme, in order from the
@@ -210,6 +214,10 @@ struct FailureCase {
     std::int32_t refusedPierProperty;
     const char* failure;
 };
+
+void PrintTo(const FailureCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class CreationFailure : public BeamToolTest, public ::testing::WithParamInterface<FailureCase> {};
 

@@ -129,6 +129,10 @@ struct DefaultsCase {
     Shown shear;
 };
 
+void PrintTo(const DefaultsCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SteelDefaults : public BeamDataDialogTest,
                       public ::testing::WithParamInterface<DefaultsCase> {};
 
@@ -161,6 +165,10 @@ struct MaterialCase {
     Shown density;
     Shown shear;
 };
+
+void PrintTo(const MaterialCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MaterialChoice : public BeamDataDialogTest,
                        public ::testing::WithParamInterface<MaterialCase> {};
@@ -329,6 +337,10 @@ struct RefusalCase {
     std::string text;
     const char* message;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class BeamDataRefusal : public BeamDataDialogTest,
                         public ::testing::WithParamInterface<RefusalCase> {};

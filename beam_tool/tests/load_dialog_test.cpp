@@ -79,6 +79,10 @@ struct LayoutCase {
     bool right;
 };
 
+void PrintTo(const LayoutCase& c, std::ostream* os) {
+    *os << c.option;
+}
+
 class LoadLayout : public LoadDialogTest, public ::testing::WithParamInterface<LayoutCase> {};
 
 // The layout follows the option clicked, whichever came before it.
@@ -156,6 +160,10 @@ struct RefusalCase {
     const char* control;
     std::string text;
 };
+
+void PrintTo(const RefusalCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadRefusal : public LoadDialogTest, public ::testing::WithParamInterface<RefusalCase> {};
 

@@ -15,6 +15,10 @@ struct SplitCase {
     std::optional<MantissaExponent> expected;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplitMantissaExponentCases : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(SplitMantissaExponentCases, WritesAMantissaAndItsPower) {
@@ -48,6 +52,10 @@ struct FormatCase {
     double value;
     const char* expected;
 };
+
+void PrintTo(const FormatCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class FormatFourDecimalsCases : public ::testing::TestWithParam<FormatCase> {};
 

@@ -16,6 +16,10 @@ struct DecimalCase {
     double expected;
 };
 
+void PrintTo(const DecimalCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ParseDecimalCases : public ::testing::TestWithParam<DecimalCase> {};
 
 // Exact equality: the kept digits are converted once, to the nearest double.
@@ -60,6 +64,10 @@ struct ExponentCase {
     std::string text;
     std::optional<int> expected;
 };
+
+void PrintTo(const ExponentCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class ParseExponentCases : public ::testing::TestWithParam<ExponentCase> {};
 

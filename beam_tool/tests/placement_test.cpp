@@ -32,6 +32,10 @@ struct ProjectionCase {
     Point2 point;
 };
 
+void PrintTo(const ProjectionCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class Projection : public ::testing::TestWithParam<ProjectionCase> {};
 
 TEST_P(Projection, LandsOnTheBeamAtTheFootOfThePerpendicular) {
@@ -92,6 +96,10 @@ struct ClampCase {
     double along;
 };
 
+void PrintTo(const ClampCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PierAtTheEnds : public BeamToolTest, public ::testing::WithParamInterface<ClampCase> {};
 
 // Within the pick tolerance (0.8) but past an end, the pier stands on that
@@ -144,6 +152,10 @@ struct MissCase {
     const char* name;
     const char* option;
 };
+
+void PrintTo(const MissCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MissedBeam : public BeamToolTest, public ::testing::WithParamInterface<MissCase> {};
 
@@ -210,6 +222,10 @@ struct LoadCase {
     double loadRight;
     std::int16_t clockWise;
 };
+
+void PrintTo(const LoadCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class LoadTypes : public BeamToolTest, public ::testing::WithParamInterface<LoadCase> {};
 

@@ -98,6 +98,10 @@ struct ListeningCase {
     const char* prompt;
 };
 
+void PrintTo(const ListeningCase& c, std::ostream* os) {
+    *os << c.option;
+}
+
 class ListeningRun : public BeamToolTest, public ::testing::WithParamInterface<ListeningCase> {};
 
 TEST_P(ListeningRun, ListensWithTheCancelMenuAndThePromptOfItsMode) {
@@ -198,6 +202,10 @@ struct StopCase {
     bool removesMenu;
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class StopPath : public BeamToolTest, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(StopPath, EndsTheRunAndDeletesThePreview) {
@@ -274,6 +282,10 @@ struct UnitCase {
     std::string lineUnitAbbrev;
 };
 
+void PrintTo(const UnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RunUnits : public BeamToolTest, public ::testing::WithParamInterface<UnitCase> {};
 
 // Each run reads the drawing's unit; one the tool does not know keeps the
@@ -315,6 +327,10 @@ struct SurveyCase {
     double pierSize;
     double loadOffset;
 };
+
+void PrintTo(const SurveyCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class SymbolSizes : public BeamToolTest, public ::testing::WithParamInterface<SurveyCase> {};
 

@@ -18,6 +18,10 @@ struct DrawingUnitCase {
     std::string abbrev;
 };
 
+void PrintTo(const DrawingUnitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawingUnitCases : public ::testing::TestWithParam<DrawingUnitCase> {};
 
 TEST_P(DrawingUnitCases, MapToTheToolsLineUnit) {

@@ -26,6 +26,10 @@ struct AddCase {
     double xLoc;
 };
 
+void PrintTo(const AddCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class AddTie : public BeamModel, public ::testing::WithParamInterface<AddCase> {};
 
 TEST_P(AddTie, RecordsTheFractionOnTheMemberAndOnBothTies) {
@@ -76,6 +80,10 @@ struct RefusedCase {
     Made b;
     const char* problem;
 };
+
+void PrintTo(const RefusedCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RefusedTie : public BeamModel, public ::testing::WithParamInterface<RefusedCase> {
   protected:

@@ -37,6 +37,10 @@ struct DeleteCase {
     int beamRedraws;
 };
 
+void PrintTo(const DeleteCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DeletedMember : public BeamWithMembers, public ::testing::WithParamInterface<DeleteCase> {
   protected:
     GraphicPtr Graphic(Part part) {

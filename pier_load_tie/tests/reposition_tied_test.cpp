@@ -43,6 +43,10 @@ struct PierDrag {
     double xLoc;
 };
 
+void PrintTo(const PierDrag& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DraggedPier : public TiedBeam, public ::testing::WithParamInterface<PierDrag> {};
 
 TEST_P(DraggedPier, GoesBackOntoTheBeamAndRecordsItsFraction) {
@@ -81,6 +85,10 @@ struct LoadDrag {
     Point2 by;
     double xLoc;
 };
+
+void PrintTo(const LoadDrag& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraggedLoad : public BeamModel, public ::testing::WithParamInterface<LoadDrag> {};
 
@@ -122,6 +130,10 @@ struct BeamDrag {
     Point2 loadAt;
     double fingerprint;
 };
+
+void PrintTo(const BeamDrag& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class DraggedBeam : public TiedBeam, public ::testing::WithParamInterface<BeamDrag> {};
 
@@ -202,6 +214,10 @@ struct Stopped {
     Spoiled spoiled;
     const char* problem;
 };
+
+void PrintTo(const Stopped& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class StoppedUpdate : public TiedBeam, public ::testing::WithParamInterface<Stopped> {};
 

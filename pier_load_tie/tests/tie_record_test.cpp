@@ -36,6 +36,10 @@ struct Unreadable {
     const char* problem;
 };
 
+void PrintTo(const Unreadable& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnreadableRecord : public ::testing::TestWithParam<Unreadable> {};
 
 TEST_P(UnreadableRecord, IsRefusedNamingWhatIsWrong) {

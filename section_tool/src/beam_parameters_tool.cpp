@@ -9,7 +9,8 @@
 #include "host_model/view.h"
 #include "platform/kit/dropped_failure.h"
 #include "platform_ui/clock.h"
-#include "vantric/section_list.h"
+#include "vantric/drawing_unit.h"
+#include "vantric/results_dialog.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_tool_error.h"
 #include "vantric/tool_prompts.h"
@@ -23,11 +24,7 @@ using korvane::kTrue;
 using korvane::platform::CallIgnoringErrors;
 using korvane::platform::SkipOnFailure;
 
-BeamParameters::BeamParameters() {
-    session_.sectionShown = [this] {
-        if (Active()) RebuildMenu();
-    };
-}
+BeamParameters::BeamParameters() = default;
 
 BeamParameters::~BeamParameters() = default;
 
@@ -70,15 +67,15 @@ void BeamParameters::StartOrStop(const korvane::ToolContextPtr& tool) {
     // tool stops.
     if (Active()) {
         axisLine_.Erase();
-        EraseAllSectionMarks(session_);
+        session_.sections.EraseAllMarks();
     }
-    session_.sections.clear();
-    session_.allSectionsMarker.reset();
+    session_.sections.Clear();
+    session_.mainAxesOn = false;
     application_->Idle(0);
 
     if (!Active()) {
         eventCookie_ = application_->AddEventSink(this, kEventMask);
-        menu_.Build(session_.SectionCount());
+        menu_.Build(session_.sections.Count());
         ShowMenu();
         Prompt(kPromptPickGraphic);
     } else {
@@ -181,14 +178,37 @@ void BeamParameters::AxisClick(korvane::IView& view, double wx, double wy) {
 void BeamParameters::PickAt(double wx, double wy) {
     const bool byClosedGraphic = menu_.ByClosedGraphic();
     session_.axisLine.reset();
+    std::optional<AddedSection> added;
     SkipOnFailure("pick", [&] {
         if (axisLine_.Exists()) session_.axisLine = axisLine_.Graphic()->ID();
-        if (byClosedGraphic) {
-            PickClosedGraphic(session_, wx, wy);
-        } else {
-            FindClosedArea(session_, wx, wy);
-        }
+        added = byClosedGraphic ? PickClosedGraphic(session_, wx, wy)
+                                : FindClosedArea(session_, wx, wy);
     });
+    if (added) SkipOnFailure("show the new section", [&] { ShowAddedSection(*added); });
+}
+
+void BeamParameters::ShowAddedSection(const AddedSection& added) {
+    {
+        ResultsDialog dialog(session_);
+        dialog.SetDrawingUnit(DrawingUnitName(session_.Drawing()));
+        dialog.ShowParameters(added.parameters, {added.position}, MantissaStyle::Tool);
+        dialog.ListSections(session_.sections.Count());
+        session_.sections.HighlightOnly(added.position);
+        dialog.ShowModal();
+    }
+    if (Active()) RebuildMenu();
+}
+
+void BeamParameters::ShowParametersPage() {
+    SectionList& sections = session_.sections;
+    if (sections.Empty()) return;
+    sections.HighlightOnly(sections.Count() - 1);
+    ResultsDialog dialog(session_);
+    dialog.SetDrawingUnit(DrawingUnitName(session_.Drawing()));
+    dialog.ShowSections(sections.AllPositions(), MantissaStyle::Tool);
+    sections.EraseAllSectionsMarker();
+    dialog.ListSections(sections.Count());
+    dialog.ShowModal();
 }
 
 HResult BeamParameters::MouseMove(const korvane::DrawingPtr& /*drawing*/,
@@ -227,8 +247,8 @@ HResult BeamParameters::DoLMCommand(std::int32_t commandIndex) noexcept {
     return CallIgnoringErrors("DoLMCommand", [&] {
         switch (commandIndex) {
             case LocalMenu::kOneStepBack:
-                if (session_.SectionCount() > 0) {
-                    SkipOnFailure("step back one section", [&] { RemoveLastSection(session_); });
+                if (!session_.sections.Empty()) {
+                    SkipOnFailure("step back one section", [&] { session_.sections.RemoveLast(); });
                 }
                 RebuildMenu();
                 break;
@@ -240,7 +260,7 @@ HResult BeamParameters::DoLMCommand(std::int32_t commandIndex) noexcept {
                 ToggleRelativeAxis();
                 break;
             case LocalMenu::kShowParametersPage:
-                if (session_.SectionCount() > 0) ShowAllSectionsResults(session_);
+                ShowParametersPage();
                 break;
             case LocalMenu::kCancel:
                 session_.ResetUserAxis();
@@ -282,7 +302,7 @@ void BeamParameters::ToggleRelativeAxis() {
 
 void BeamParameters::StopTool() noexcept {
     axisLine_.Erase();
-    SkipOnFailure("erase the section marks", [&] { EraseAllSectionMarks(session_); });
+    SkipOnFailure("erase the section marks", [&] { session_.sections.EraseAllMarks(); });
     if (Active()) {
         SkipOnFailure("remove the event sink",
                       [&] { application_->RemoveEventSink(eventCookie_); });
@@ -314,7 +334,7 @@ void BeamParameters::RemoveMenu() {
 
 void BeamParameters::RebuildMenu() {
     RemoveMenu();
-    menu_.Build(session_.SectionCount());
+    menu_.Build(session_.sections.Count());
     ShowMenu();
 }
 

@@ -22,7 +22,6 @@
 #include "vantric/geometry/remove_spikes.h"
 #include "vantric/geometry/tolerance.h"
 #include "vantric/pick_messages.h"
-#include "vantric/section_list.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_tool_error.h"
 #include "vantric/temporary_graphic_set.h"
@@ -94,21 +93,28 @@ class PickListWithoutMarks final : public korvane::IPickList {
 };
 
 std::vector<std::int32_t> MarkIds(const SectionSession& session) {
-    std::vector<std::int32_t> ids;
-    for (const SectionRecord& section : session.sections) {
-        ids.push_back(section.FillGraphicId);
-        ids.push_back(section.MarkerGraphicId);
-    }
-    if (session.allSectionsMarker) ids.push_back(*session.allSectionsMarker);
+    std::vector<std::int32_t> ids = session.sections.MarkIds();
     if (session.axisLine) ids.push_back(*session.axisLine);
     return ids;
 }
 
+// Ends the search; the reason is what the pick records for the user.
 [[noreturn]] void Fail(const std::string& why) {
-    throw SectionToolError("no closed area: " + why);
+    throw SectionToolError(why);
 }
 
-constexpr const char* kTimeUp = "the search ran out of time";
+constexpr const char* kTimeUp = "the search ran out of its 30 seconds";
+
+// Where a boundary traced out and back turns: the open end of a line that
+// does not close. The trace repeats its vertices in reverse around the turn,
+// so the turning vertex is the one whose neighbours coincide.
+std::optional<Point> OpenEnd(const Contour& trace) {
+    const std::vector<Point>& p = trace.points;
+    for (std::size_t i = 1; i + 1 < p.size(); ++i) {
+        if (geometry::Coincide(p[i - 1], p[i + 1])) return p[i];
+    }
+    return std::nullopt;
+}
 
 // What the engine's boundary walk met when it did not close its loop.
 std::string WalkFailure(geometry::WalkEnd end) {
@@ -288,7 +294,7 @@ void CheckContourCount(const std::vector<Contour>& area) {
     }
 }
 
-bool SearchClosedArea(SectionSession& session, double x, double y) {
+AddedSection SearchClosedArea(SectionSession& session, double x, double y) {
     AreaSearch search(session);
     korvane::IView& view = search.View();
 
@@ -308,12 +314,21 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
     std::vector<Contour> area;
     std::int32_t outerIndex = -1;
     Point start{x, y};
+    // The open end of the last line met that did not close: when no boundary
+    // is found around the click, this is why.
+    std::optional<Point> openEnd;
     while (outerIndex < 0) {
         if (search.TimeUp()) Fail(kTimeUp);
         std::optional<Contour> loop = search.TraceLoop(start);
-        if (!loop) Fail("no boundary loop left of the click");
+        if (!loop) {
+            if (openEnd) {
+                Fail("the boundary stops at an open end near " + PointText(openEnd->x, openEnd->y));
+            }
+            Fail("no boundary around " + PointText(x, y));
+        }
         if (!geometry::IsProperLoop(*loop) || !geometry::EnclosesArea(*loop)) {
             // A dangling line, traced out and back: start again left of it.
+            if (const std::optional<Point> end = OpenEnd(*loop)) openEnd = end;
             const double crossing = geometry::LeftmostCrossing(*loop, p.x, p.y);
             start = toWorld(crossing - kPastBoundary);
             start.x -= search.Width() * kDanglingStepFraction;
@@ -358,13 +373,14 @@ bool SearchClosedArea(SectionSession& session, double x, double y) {
     if (search.TimeUp()) Fail(kTimeUp);
 
     geometry::RemoveSpikes(area);
-    AddSectionWithFill(session, area, outerIndex);
-    return true;
+    const AddedSection added = session.sections.AddWithFill(area, outerIndex, session.userAxis);
+    view.Refresh();
+    return added;
 }
 
 }  // namespace
 
-bool FindClosedArea(SectionSession& session, double x, double y) {
+std::optional<AddedSection> FindClosedArea(SectionSession& session, double x, double y) {
     try {
         return SearchClosedArea(session, x, y);
     } catch (...) {
@@ -374,7 +390,7 @@ bool FindClosedArea(SectionSession& session, double x, double y) {
         korvane::platform::RecordDroppedFailure("closed-area pick");
         korvane::ui::Beep();
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
 }
 

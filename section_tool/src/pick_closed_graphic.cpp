@@ -1,3 +1,4 @@
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/pick_messages.h"
 #include "vantric/section_fill.h"
-#include "vantric/section_list.h"
+#include "vantric/section_marks.h"
 #include "vantric/section_picks.h"
 #include "vantric/split_at_pen_up.h"
 #include "vantric/temporary_graphic_set.h"
@@ -25,8 +26,6 @@ using geometry::Contour;
 
 namespace {
 
-// The name the tool gives its fills; a graphic so named is never picked.
-constexpr const char* kSectionName = "Section";
 // What a dropped failure of this pick was doing.
 constexpr const char* kPickName = "closed-graphic pick";
 
@@ -41,25 +40,33 @@ bool IsOnePiece(korvane::IGraphic& polyline) {
     return true;
 }
 
-bool CanBoundSection(korvane::IGraphic& graphic) {
-    if (graphic.Name() == kSectionName) return false;
+// Why the graphic cannot bound a figure, or nothing when it can.
+std::optional<std::string> WhyNoBoundary(korvane::IGraphic& graphic) {
     const std::string type = graphic.TypeName();
-    if (IsRefusedByPick(type)) return false;
-    if (korvane::IsTrue(graphic.Skip())) return false;
-    if (!korvane::IsTrue(graphic.Closed())) return false;
-    if (type == kTypePolyline && !IsOnePiece(graphic)) return false;
-    return true;
+    const std::string which = type + " " + std::to_string(graphic.ID());
+    if (IsSectionFill(graphic)) return which + " is the fill of a section already picked";
+    if (IsRefusedByPick(type)) return "a " + type + " never bounds a figure";
+    if (korvane::IsTrue(graphic.Skip())) return which + " is kept out of boundary searches";
+    if (!korvane::IsTrue(graphic.Closed())) return which + " is not closed";
+    if (type == kTypePolyline && !IsOnePiece(graphic)) {
+        return which + " has more than one piece";
+    }
+    return std::nullopt;
 }
 
-// The newest graphic at the click other than the relative axis line, which
-// is the tool's own mark and may cross the outline the user clicks; null
-// when there is none.
+// The newest graphic at the click other than the tool's own lines (the
+// relative axis line, the main axes), which may cross the outline the user
+// clicks; null when there is none.
 korvane::GraphicPtr FirstPicked(SectionSession& session, double x, double y) {
+    const std::optional<std::int32_t>& mainAxes = session.sections.MainAxes();
+    const auto isToolLine = [&](std::int32_t id) {
+        return (session.axisLine && id == *session.axisLine) || (mainAxes && id == *mainAxes);
+    };
     const korvane::PickListPtr picks = session.View().PickAt(x, y, 0);
     const std::int32_t count = picks->Count();
     for (std::int32_t i = 0; i < count; ++i) {
         korvane::GraphicPtr graphic = picks->Item(i)->Graphic();
-        if (!session.axisLine || graphic->ID() != *session.axisLine) return graphic;
+        if (!isToolLine(graphic->ID())) return graphic;
     }
     return nullptr;
 }
@@ -97,15 +104,17 @@ std::int32_t OuterContourIndex(const std::vector<Contour>& contours) {
 
 }  // namespace
 
-bool PickClosedGraphic(SectionSession& session, double x, double y) {
+std::optional<AddedSection> PickClosedGraphic(SectionSession& session, double x, double y) {
     const korvane::GraphicPtr picked = FirstPicked(session, x, y);
     if (!picked) {
+        korvane::platform::RecordDroppedFailure(kPickName, "nothing to pick at " + PointText(x, y));
         ShowPickMessage(kNothingSelected);
-        return false;
+        return std::nullopt;
     }
-    if (!CanBoundSection(*picked)) {
+    if (const std::optional<std::string> why = WhyNoBoundary(*picked)) {
+        korvane::platform::RecordDroppedFailure(kPickName, *why);
         ShowPickMessage(kNotValidForOperation);
-        return false;
+        return std::nullopt;
     }
 
     // The fill is a graphic of its own: the user's graphic is only read, and
@@ -117,24 +126,21 @@ bool PickClosedGraphic(SectionSession& session, double x, double y) {
         // A circle or arc without a figure (radius or ratio 0): nothing made.
         korvane::platform::RecordDroppedFailure(kPickName);
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
     const std::vector<Contour> contours = ContoursOfFill(session, *fill);
 
     // A figure that cannot be computed leaves no fill behind: the drawing
     // holds exactly one fill per stored section.
-    const std::int32_t sectionsBefore = session.SectionCount();
     try {
         if (contours.empty()) throw geometry::GeometryError("the picked graphic has no outline");
-        AddSection(session, contours, OuterContourIndex(contours), fill);
+        return session.sections.Add(contours, OuterContourIndex(contours), session.userAxis, fill);
     } catch (...) {
-        if (session.SectionCount() != sectionsBefore) throw;
         korvane::platform::RecordDroppedFailure(kPickName);
         fill.Discard();
         ShowPickMessage(kCannotPerformOperation);
-        return false;
+        return std::nullopt;
     }
-    return true;
 }
 
 }  // namespace vantric

@@ -1,7 +1,10 @@
 #include "vantric/results_dialog.h"
 
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <span>
+#include <string>
 
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
@@ -10,8 +13,10 @@
 #include "platform/kit/dropped_failure.h"
 #include "platform_ui/printer.h"
 #include "platform_ui/user_actions.h"
+#include "vantric/drawing_unit.h"
+#include "vantric/geometry/geometry_error.h"
 #include "vantric/list_number.h"
-#include "vantric/section_list.h"
+#include "vantric/section_session.h"
 #include "vantric/unit_factor.h"
 
 namespace vantric {
@@ -65,6 +70,13 @@ std::string PowerSuffix(int power) {
     return power > 1 ? "^" + std::to_string(power) : "";
 }
 
+// A number as its shortest text that reads back to the same double.
+std::string ExactText(double value) {
+    std::array<char, 32> text{};
+    const auto end = std::to_chars(text.data(), text.data() + text.size(), value);
+    return std::string(text.data(), end.ptr);
+}
+
 std::string UnitLabel(const std::string& exponent, const std::string& unit, int power) {
     return "*10^" + exponent + " " + unit + PowerSuffix(power);
 }
@@ -100,8 +112,16 @@ void FillValue(Control& valueLabel, Control& unitLabel, double value, const std:
     unitLabel.SetCaption(UnitLabel(m.exponent, unit, power));
 }
 
+namespace {
+
+double Degrees(double radians) {
+    return radians * 180 / 3.14159265359;
+}
+
+}  // namespace
+
 std::string AngleText(double radians) {
-    return FormatFixed(radians * 180 / 3.14159265359, 1) + "\u00B0";
+    return FormatFixed(Degrees(radians), 1) + "\u00B0";
 }
 
 ResultsDialog::ResultsDialog(SectionSession& session)
@@ -183,44 +203,78 @@ void ResultsDialog::Build() {
     f["ImportToBeam"].OnClick([this] { OnImportToBeam(); });
     f["Print_Form"].OnClick([this] { OnPrintForm(); });
     f["CmdOk"].OnClick([this] { OnOk(); });
-    f["SectionNumber"].OnClick([this] { ChooseSection(session_, *this); });
-    f["AddToPrevious"].OnClick([this] { ShowAllSectionsCombined(session_, *this); });
-    f["DeleteSection"].OnClick([this] { DeleteChosenSection(session_, *this); });
+    f["Check1"].OnClick([this] { OnMainAxisTicked(); });
+    f["SectionNumber"].OnClick([this] { OnSectionChosen(); });
+    f["AddToPrevious"].OnClick([this] { OnAllSections(); });
+    f["DeleteSection"].OnClick([this] { OnDeleteSection(); });
 }
 
 void ResultsDialog::SetDrawingUnit(std::string unit) {
     drawingUnit_ = std::move(unit);
-    (*form_)["Units"].SetText(drawingUnit_);
+    (*form_)["Units"].SetText(drawingUnit_).SetTag(drawingUnit_);
 }
 
-void ResultsDialog::ShowParameters(const SectionParameters& parameters, MantissaStyle style) {
+void ResultsDialog::ShowParameters(const SectionParameters& parameters,
+                                   std::vector<std::int32_t> positions, MantissaStyle style) {
     shown_ = parameters;
-    ShowValues(parameters, 1.0, drawingUnit_, style, session_.HasUserAxis());
-    (*form_)["Angle"].SetCaption(AngleText(parameters.Angle));
+    SetShownSections(std::move(positions));
+    axisGiven_ = session_.HasUserAxis();
+    ShowValues(parameters, 1.0, drawingUnit_, style, axisGiven_);
+    (*form_)["Angle"]
+        .SetCaption(AngleText(parameters.Angle))
+        .SetTag(ExactText(Degrees(parameters.Angle)));
+    ShowMainAxes();
+}
+
+std::optional<SectionParameters> ResultsDialog::ShowSections(
+    std::span<const std::int32_t> positions, MantissaStyle style) {
+    try {
+        const SectionParameters p = session_.sections.Combine(positions, session_.userAxis);
+        ShowParameters(p, {positions.begin(), positions.end()}, style);
+        return p;
+    } catch (const geometry::GeometryError&) {
+        ShowUnavailable();
+        SetShownSections({positions.begin(), positions.end()});
+        return std::nullopt;
+    }
+}
+
+void ResultsDialog::SetShownSections(std::vector<std::int32_t> positions) {
+    std::string numbers;
+    for (const std::int32_t position : positions) {
+        numbers += (numbers.empty() ? "" : " ") + std::to_string(position + 1);
+    }
+    (*form_)["SectionNumber"].SetTag(numbers);
+    shownPositions_ = std::move(positions);
 }
 
 void ResultsDialog::ShowValues(const SectionParameters& parameters, double factor,
                                const std::string& unit, MantissaStyle style, bool axisValues) {
     korvane::ui::Form& f = *form_;
-    for (const ValueRow& row : kValues) {
-        FillValue(f[row.value], f[row.unit], parameters.*row.field * std::pow(factor, row.power),
-                  unit, row.power, style);
-    }
+    const auto show = [&](const ValueRow& row, bool given) {
+        const double stored = parameters.*row.field;
+        const double shown = stored * std::pow(factor, row.power);
+        FillValue(f[row.value], f[row.unit], shown, unit, row.power, style);
+        f[row.value].SetTag(given ? ExactText(shown) : "");
+        f[row.unit].SetTag(given ? ExactText(stored) : "");
+    };
+    for (const ValueRow& row : kValues) show(row, true);
     for (const ValueRow& row : kAxisValues) {
         if (axisValues) {
-            FillValue(f[row.value], f[row.unit],
-                      parameters.*row.field * std::pow(factor, row.power), unit, row.power, style);
+            show(row, axisGiven_);
         } else {
-            f[row.value].SetCaption("0.0");
-            f[row.unit].SetCaption(UnitLabel("0", unit, row.power));
+            f[row.value].SetCaption("0.0").SetTag("");
+            f[row.unit].SetCaption(UnitLabel("0", unit, row.power)).SetTag("");
         }
     }
 }
 
 void ResultsDialog::ShowUnavailable() {
     shown_.reset();
+    SetShownSections({});
     ShowUnavailableIn(drawingUnit_);
-    (*form_)["Angle"].SetCaption("n/a");
+    (*form_)["Angle"].SetCaption("n/a").SetTag("");
+    ShowMainAxes();
 }
 
 void ResultsDialog::ShowUnavailableIn(const std::string& unit) {
@@ -228,8 +282,8 @@ void ResultsDialog::ShowUnavailableIn(const std::string& unit) {
     for (const auto& rows :
          {std::span<const ValueRow>(kValues), std::span<const ValueRow>(kAxisValues)}) {
         for (const ValueRow& row : rows) {
-            f[row.value].SetCaption("n/a");
-            f[row.unit].SetCaption(UnitLabel("0", unit, row.power));
+            f[row.value].SetCaption("n/a").SetTag("");
+            f[row.unit].SetCaption(UnitLabel("0", unit, row.power)).SetTag("");
         }
     }
 }
@@ -269,6 +323,7 @@ void ResultsDialog::OnLoad() {
     Control& units = f["Units"];
     units.ClearList();
     for (const char* unit : kUnitChoices) units.AddItem(unit);
+    f["Check1"].SetChecked(session_.mainAxesOn);
 }
 
 void ResultsDialog::OnUnitsChosen() {
@@ -352,6 +407,65 @@ void ResultsDialog::OnKeyPress(int keyCode) {
 
 void ResultsDialog::OnUnload() {
     ClearSelectedBeams(true);
+}
+
+void ResultsDialog::OnMainAxisTicked() {
+    session_.mainAxesOn = (*form_)["Check1"].Checked();
+    ShowMainAxes();
+}
+
+void ResultsDialog::ShowMainAxes() {
+    SkipOnFailure("draw the main axes", [&] {
+        if (session_.mainAxesOn && shown_) {
+            session_.sections.DrawMainAxes(*shown_, shownPositions_);
+        } else {
+            session_.sections.EraseMainAxes();
+        }
+    });
+}
+
+std::optional<std::int32_t> ResultsDialog::ChosenSection() {
+    return ParseListNumber((*form_)["SectionNumber"].Text(), session_.sections.Count());
+}
+
+void ResultsDialog::OnSectionChosen() {
+    const std::optional<std::int32_t> n = ChosenSection();
+    if (!n) return;
+    SkipOnFailure("show the chosen section", [&] {
+        const std::int32_t position = *n - 1;
+        session_.sections.HighlightOnly(position);
+        SetDrawingUnit(DrawingUnitName(session_.Drawing()));
+        ShowSections(std::span(&position, 1), MantissaStyle::Dialog);
+        session_.sections.EraseAllSectionsMarker();
+    });
+}
+
+void ResultsDialog::OnAllSections() {
+    SectionList& sections = session_.sections;
+    if (sections.Empty()) return;
+    SkipOnFailure("show all sections combined", [&] {
+        sections.HighlightAll();
+        SetDrawingUnit(drawingUnit_);
+        const std::optional<SectionParameters> p =
+            ShowSections(sections.AllPositions(), MantissaStyle::Dialog);
+        sections.EraseAllSectionsMarker();
+        if (p) sections.DrawAllSectionsMarker(p->xc, p->yc);
+    });
+}
+
+void ResultsDialog::OnDeleteSection() {
+    const std::optional<std::int32_t> n = ChosenSection();
+    if (!n) return;
+    SkipOnFailure("delete the chosen section", [&] {
+        SectionList& sections = session_.sections;
+        sections.Remove(*n - 1);
+        if (sections.Empty()) {
+            Hide();
+            return;
+        }
+        ListSections(sections.Count());
+        OnSectionChosen();
+    });
 }
 
 }  // namespace vantric

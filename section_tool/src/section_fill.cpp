@@ -4,7 +4,6 @@
 
 #include "host_model/graphic.h"
 #include "host_model/graphics.h"
-#include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "outline_source.h"
 #include "platform/kit/dropped_failure.h"
@@ -12,9 +11,12 @@
 #include "vantric/convert_graphic.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/section_marks.h"
+#include "vantric/section_tool_error.h"
 #include "vertex_chain.h"
 
 namespace vantric {
+
+using korvane::platform::MadeGraphic;
 
 namespace {
 
@@ -33,26 +35,44 @@ VertexChain OutlineOf(const korvane::GraphicPtr& picked) {
 
 }  // namespace
 
-korvane::platform::MadeGraphic MakeFillOfGraphic(SectionSession& session,
-                                                 const korvane::GraphicPtr& picked) {
+MadeGraphic MakeSectionFill(const ClickContext& click,
+                            std::span<const geometry::Contour> contours) {
+    if (contours.empty()) throw SectionToolError("a section fill needs at least one contour");
+    MadeGraphic container(click.Graphics().Add(korvane::kKindGraphic, ""));
+    const korvane::GraphicsPtr outlines = container->Graphics();
+    for (const geometry::Contour& contour : contours) {
+        const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
+        const korvane::VerticesPtr vertices = outline->Vertices();
+        for (const geometry::Point& p : contour.points) {
+            vertices->Add(p.x, p.y, 0, korvane::kTrue);
+        }
+        outline->SetClosed(korvane::kTrue);
+    }
+    // The owner of the outlines is the fill: the outer outline with its
+    // holes, drawn as one filled graphic. The host keeps it as it is, so no
+    // finishing call is needed here.
+    korvane::GraphicPtr fill = outlines->Parent();
+    if (!fill) fill = container.Get();
+    StyleSectionFill(click, *fill);
+    AssignToActiveLayer(click, *fill);
+    fill->Draw(nullptr);
+    return container;
+}
+
+MadeGraphic MakeFillOfGraphic(const ClickContext& click, const korvane::GraphicPtr& picked) {
     using korvane::platform::SkipOnFailure;
     const VertexChain outline = OutlineOf(picked);
-    korvane::platform::MadeGraphic fill(session.Graphics().Add(korvane::kKindGraphic, ""));
+    MadeGraphic fill(click.Graphics().Add(korvane::kKindGraphic, ""));
     const korvane::VerticesPtr vertices = fill->Vertices();
     for (const ChainVertex& vertex : outline) {
         vertices->Add(vertex.x, vertex.y, 0, korvane::ToBool16(vertex.penDown));
     }
     fill->SetClosed(korvane::kTrue);
-    fill->SetName("Section");
-    const korvane::PropertiesPtr properties = fill->Properties();
-    if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
-    properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
-    properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
-    properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
+    StyleSectionFill(click, *fill);
     // Neither is needed for the figure; the fill stays as the host left it.
     SkipOnFailure("give the fill the picked graphic's placement",
                   [&] { fill->SetPlacement(picked->GetPlacement()); });
-    AssignToActiveLayer(session, *fill);
+    AssignToActiveLayer(click, *fill);
     SkipOnFailure("draw the fill", [&] { fill->Draw(nullptr); });
     return fill;
 }

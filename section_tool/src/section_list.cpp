@@ -1,101 +1,44 @@
 #include "vantric/section_list.h"
 
-#include <vector>
+#include <algorithm>
+#include <cmath>
+#include <string>
 
 #include "host_model/graphic.h"
-#include "host_model/graphics.h"
-#include "host_model/properties.h"
-#include "host_model/vertices.h"
 #include "host_model/view.h"
 #include "platform/kit/dropped_failure.h"
-#include "vantric/drawing_unit.h"
-#include "vantric/geometry/geometry_error.h"
-#include "vantric/list_number.h"
-#include "vantric/results_dialog.h"
+#include "vantric/section_fill.h"
 #include "vantric/section_marks.h"
+#include "vantric/section_session.h"
 #include "vantric/section_tool_error.h"
 
 namespace vantric {
 
 using geometry::Contour;
 using geometry::ContourEntry;
-using geometry::GeometryError;
 using geometry::SectionParameters;
 using korvane::platform::MadeGraphic;
 using korvane::platform::SkipOnFailure;
 
-namespace {
-
-// Every fill in the colour, then the one at `highlighted` (if any) yellow.
-// Missing fills are skipped.
-void ColourFills(const SectionSession& session, std::int32_t colour,
-                 std::optional<std::int32_t> highlighted) {
-    korvane::IGraphics& graphics = session.Graphics();
-    for (const SectionRecord& section : session.sections) {
-        SetFillColour(graphics, section.FillGraphicId, colour);
+const SectionRecord& SectionList::At(std::int32_t position) const {
+    if (position < 0 || position >= Count()) {
+        throw SectionToolError("there is no section " + std::to_string(position + 1) +
+                               ": the list holds " + std::to_string(Count()));
     }
-    if (highlighted) {
-        SetFillColour(graphics,
-                      session.sections.at(static_cast<std::size_t>(*highlighted)).FillGraphicId,
-                      kYellow);
-    }
+    return sections_[static_cast<std::size_t>(position)];
 }
 
-double MarkerSize(const SectionSession& session, double divisor) {
-    return session.View().Scale() / divisor;
+std::vector<std::int32_t> SectionList::AllPositions() const {
+    std::vector<std::int32_t> positions;
+    for (std::int32_t i = 0; i < Count(); ++i) positions.push_back(i);
+    return positions;
 }
 
-// Fills the dialog with the combination of the sections, or with "n/a" when
-// it cannot be computed. Returns the parameters shown.
-std::optional<SectionParameters> ShowCombination(const SectionSession& session,
-                                                 ResultsDialog& dialog,
-                                                 std::span<const std::int32_t> positions,
-                                                 MantissaStyle style) {
-    try {
-        const SectionParameters p = CombineSections(session, positions, session.userAxis);
-        dialog.ShowParameters(p, style);
-        return p;
-    } catch (const GeometryError&) {
-        dialog.ShowUnavailable();
-        return std::nullopt;
-    }
-}
-
-}  // namespace
-
-MadeGraphic MakeSectionFill(SectionSession& session, std::span<const Contour> contours) {
-    if (contours.empty()) throw SectionToolError("a section fill needs at least one contour");
-    MadeGraphic container(session.Graphics().Add(korvane::kKindGraphic, ""));
-    const korvane::GraphicsPtr outlines = container->Graphics();
-    for (const Contour& contour : contours) {
-        const korvane::GraphicPtr outline = outlines->Add(korvane::kKindGraphic, "");
-        const korvane::VerticesPtr vertices = outline->Vertices();
-        for (const geometry::Point& p : contour.points) {
-            vertices->Add(p.x, p.y, 0, korvane::kTrue);
-        }
-        outline->SetClosed(korvane::kTrue);
-    }
-    // The owner of the outlines is the fill: the outer outline with its
-    // holes, drawn as one filled graphic. The host keeps it as it is, so no
-    // finishing call is needed here.
-    korvane::GraphicPtr fill = outlines->Parent();
-    if (!fill) fill = container.Get();
-    const korvane::PropertiesPtr properties = fill->Properties();
-    if (session.tileMode == 1) properties->Item("Thickness")->SetValue(korvane::Variant(0.0));
-    properties->Item("PenColor")->SetValue(korvane::Variant(kBlack));
-    properties->Item("PenWidth")->SetValue(korvane::Variant(0.01));
-    properties->Item("BrushColor")->SetValue(korvane::Variant(kGreen));
-    fill->SetName("Section");
-    AssignToActiveLayer(session, *fill);
-    fill->Draw(nullptr);
-    return container;
-}
-
-void AddSection(SectionSession& session, std::span<const Contour> contours, std::int32_t outerIndex,
-                MadeGraphic& fill) {
+AddedSection SectionList::Add(std::span<const Contour> contours, std::int32_t outerIndex,
+                              const geometry::UserAxis& axis, MadeGraphic& fill) {
     // Computed first: a figure that cannot be computed changes nothing.
     const geometry::IntegratedSection computed =
-        geometry::IntegrateSection(contours, outerIndex, session.userAxis);
+        geometry::IntegrateSection(contours, outerIndex, axis);
     const SectionParameters& p = computed.parameters;
 
     SectionRecord record;
@@ -105,40 +48,25 @@ void AddSection(SectionSession& session, std::span<const Contour> contours, std:
         if (i != outer) record.contours.push_back({contours[i], computed.integrals[i]});
     }
     record.FillGraphicId = fill->ID();
-    record.MarkerGraphicId =
-        DrawCentroidMarker(session, p.xc, p.yc, MarkerSize(session, kSectionMarkerDivisor), kBlack);
-    session.sections.push_back(std::move(record));
+    record.MarkerGraphicId = DrawCentroidMarker(
+        click_, p.xc, p.yc, click_.View().Scale() / kSectionMarkerDivisor, kBlack);
+    sections_.push_back(std::move(record));
     // From here on the fill is the stored section's mark.
     fill.Keep();
-
-    {
-        ResultsDialog dialog(session);
-        dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
-        dialog.ShowParameters(p, MantissaStyle::Tool);
-        dialog.ListSections(session.SectionCount());
-        ColourFills(session, kGreen, session.SectionCount() - 1);
-        dialog.ShowModal();
-    }
-    if (session.sectionShown) session.sectionShown();
+    return AddedSection{.position = Count() - 1, .parameters = p};
 }
 
-void AddSectionWithFill(SectionSession& session, std::span<const Contour> contours,
-                        std::int32_t outerIndex) {
-    MadeGraphic fill = MakeSectionFill(session, contours);
-    AddSection(session, contours, outerIndex, fill);
-    session.View().Refresh();
+AddedSection SectionList::AddWithFill(std::span<const Contour> contours, std::int32_t outerIndex,
+                                      const geometry::UserAxis& axis) {
+    MadeGraphic fill = MakeSectionFill(click_, contours);
+    return Add(contours, outerIndex, axis, fill);
 }
 
-SectionParameters CombineSections(const SectionSession& session,
-                                  std::span<const std::int32_t> positions,
-                                  const geometry::UserAxis& axis) {
+SectionParameters SectionList::Combine(std::span<const std::int32_t> positions,
+                                       const geometry::UserAxis& axis) const {
     std::vector<ContourEntry> entries;
     for (std::int32_t position : positions) {
-        if (position < 0 || position >= session.SectionCount()) {
-            throw SectionToolError("there is no section " + std::to_string(position + 1) +
-                                   ": the list holds " + std::to_string(session.SectionCount()));
-        }
-        const SectionRecord& s = session.sections[static_cast<std::size_t>(position)];
+        const SectionRecord& s = At(position);
         for (std::size_t k = 0; k < s.contours.size(); ++k) {
             entries.push_back(ContourEntry{.contour = &s.contours[k].contour,
                                            .integrals = s.contours[k].integrals,
@@ -149,102 +77,108 @@ SectionParameters CombineSections(const SectionSession& session,
                                      IsUserAxisDefined(axis) ? axis : geometry::UserAxis{});
 }
 
-std::vector<std::int32_t> AllSectionPositions(const SectionSession& session) {
-    std::vector<std::int32_t> positions;
-    for (std::int32_t i = 0; i < session.SectionCount(); ++i) positions.push_back(i);
-    return positions;
+void SectionList::HighlightOnly(std::optional<std::int32_t> position) const {
+    korvane::IGraphics& graphics = click_.Graphics();
+    for (const SectionRecord& section : sections_) {
+        SetFillColour(graphics, section.FillGraphicId, kGreen);
+    }
+    if (position) SetFillColour(graphics, At(*position).FillGraphicId, kYellow);
 }
 
-void ShowAllSectionsResults(SectionSession& session) {
-    if (session.sections.empty()) return;
-    ColourFills(session, kGreen, session.SectionCount() - 1);
-    ResultsDialog dialog(session);
-    dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
-    ShowCombination(session, dialog, AllSectionPositions(session), MantissaStyle::Tool);
-    EraseAllSectionsMarker(session);
-    dialog.ListSections(session.SectionCount());
-    dialog.ShowModal();
+void SectionList::HighlightAll() const {
+    korvane::IGraphics& graphics = click_.Graphics();
+    for (const SectionRecord& section : sections_) {
+        SetFillColour(graphics, section.FillGraphicId, kYellow);
+    }
 }
 
-void RemoveLastSection(SectionSession& session) {
-    if (session.sections.empty()) return;
-    const SectionRecord& last = session.sections.back();
-    EraseMark(session.Graphics(), last.FillGraphicId);
-    EraseMark(session.Graphics(), last.MarkerGraphicId);
-    session.sections.pop_back();
+void SectionList::RemoveLast() {
+    if (sections_.empty()) return;
+    const SectionRecord& last = sections_.back();
+    EraseMark(click_.Graphics(), last.FillGraphicId);
+    EraseMark(click_.Graphics(), last.MarkerGraphicId);
+    sections_.pop_back();
+    EraseMainAxes();
 }
 
-void EraseAllSectionMarks(SectionSession& session) {
+void SectionList::Remove(std::int32_t position) {
+    const SectionRecord& section = At(position);
+    EraseMark(click_.Graphics(), section.FillGraphicId);
+    EraseMark(click_.Graphics(), section.MarkerGraphicId);
+    sections_.erase(sections_.begin() + position);
+    EraseMainAxes();
+    if (sections_.empty()) EraseAllSectionsMarker();
+}
+
+void SectionList::EraseAllMarks() {
     // The drawing is dropped only when the tool stops, after its marks were
     // erased: a tool stopped again has none left that it could reach.
-    if (!session.graphics) {
-        session.allSectionsMarker.reset();
+    if (!click_.graphics) {
+        allSectionsMarker_.reset();
+        mainAxes_.reset();
         return;
     }
-    for (const SectionRecord& section : session.sections) {
+    for (const SectionRecord& section : sections_) {
         SkipOnFailure("erase a section's fill",
-                      [&] { EraseMark(session.Graphics(), section.FillGraphicId); });
+                      [&] { EraseMark(click_.Graphics(), section.FillGraphicId); });
         SkipOnFailure("erase a section's centroid point",
-                      [&] { EraseMark(session.Graphics(), section.MarkerGraphicId); });
+                      [&] { EraseMark(click_.Graphics(), section.MarkerGraphicId); });
     }
-    SkipOnFailure("erase the all-sections point", [&] { EraseAllSectionsMarker(session); });
-    session.allSectionsMarker.reset();
+    SkipOnFailure("erase the all-sections point", [&] { EraseAllSectionsMarker(); });
+    SkipOnFailure("erase the main axes", [&] { EraseMainAxes(); });
+    allSectionsMarker_.reset();
+    mainAxes_.reset();
 }
 
-void EraseAllSectionsMarker(SectionSession& session) {
-    if (!session.allSectionsMarker) return;
-    EraseMark(session.Graphics(), *session.allSectionsMarker);
-    session.allSectionsMarker.reset();
+void SectionList::Clear() {
+    sections_.clear();
+    allSectionsMarker_.reset();
+    mainAxes_.reset();
 }
 
-void ChooseSection(SectionSession& session, ResultsDialog& dialog) {
-    const std::optional<std::int32_t> n =
-        ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
-    if (!n) return;
-    SkipOnFailure("show the chosen section", [&] {
-        ColourFills(session, kGreen, *n - 1);
-        dialog.SetDrawingUnit(DrawingUnitName(session.Drawing()));
-        const std::int32_t position = *n - 1;
-        ShowCombination(session, dialog, std::span(&position, 1), MantissaStyle::Dialog);
-        EraseAllSectionsMarker(session);
-    });
+void SectionList::DrawAllSectionsMarker(double x, double y) {
+    EraseAllSectionsMarker();
+    allSectionsMarker_ =
+        DrawCentroidMarker(click_, x, y, click_.View().Scale() / kAllSectionsMarkerDivisor, kRed);
 }
 
-void ShowAllSectionsCombined(SectionSession& session, ResultsDialog& dialog) {
-    if (session.sections.empty()) return;
-    SkipOnFailure("show all sections combined", [&] {
-        ColourFills(session, kYellow, std::nullopt);
-        dialog.SetDrawingUnit(dialog.DrawingUnit());
-        const std::optional<SectionParameters> p =
-            ShowCombination(session, dialog, AllSectionPositions(session), MantissaStyle::Dialog);
-        EraseAllSectionsMarker(session);
-        if (!p) return;
-        session.allSectionsMarker = DrawCentroidMarker(
-            session, p->xc, p->yc, MarkerSize(session, kAllSectionsMarkerDivisor), kRed);
-    });
+void SectionList::EraseAllSectionsMarker() {
+    if (!allSectionsMarker_) return;
+    EraseMark(click_.Graphics(), *allSectionsMarker_);
+    allSectionsMarker_.reset();
 }
 
-void DeleteChosenSection(SectionSession& session, ResultsDialog& dialog) {
-    const std::optional<std::int32_t> n =
-        ParseListNumber(dialog.Form()["SectionNumber"].Text(), session.SectionCount());
-    if (!n) return;
-    SkipOnFailure("delete the chosen section", [&] {
-        const auto position = static_cast<std::size_t>(*n - 1);
-        const SectionRecord& section = session.sections[position];
-        // A mark that cannot be erased ends the handler before the list
-        // changes, so the section keeps owning whatever is left of it.
-        EraseMark(session.Graphics(), section.FillGraphicId);
-        EraseMark(session.Graphics(), section.MarkerGraphicId);
-        session.sections.erase(session.sections.begin() + static_cast<std::ptrdiff_t>(position));
-        if (session.sections.empty()) {
-            // The all-sections point marked sections that are all gone now.
-            EraseAllSectionsMarker(session);
-            dialog.Hide();
-            return;
+void SectionList::DrawMainAxes(const SectionParameters& shown,
+                               std::span<const std::int32_t> positions) {
+    double farthest = 0;
+    for (std::int32_t position : positions) {
+        for (const SectionContour& c : At(position).contours) {
+            for (const geometry::Point& p : c.contour.points) {
+                farthest = std::max(farthest, std::hypot(p.x - shown.xc, p.y - shown.yc));
+            }
         }
-        dialog.ListSections(session.SectionCount());
-        ChooseSection(session, dialog);
-    });
+    }
+    EraseMainAxes();
+    // A quarter past the farthest vertex: the axes stand out of the figure
+    // on both sides.
+    mainAxes_ = DrawPrincipalAxes(click_, shown.xc, shown.yc, shown.Angle, 1.25 * farthest);
+}
+
+void SectionList::EraseMainAxes() {
+    if (!mainAxes_) return;
+    EraseMark(click_.Graphics(), *mainAxes_);
+    mainAxes_.reset();
+}
+
+std::vector<std::int32_t> SectionList::MarkIds() const {
+    std::vector<std::int32_t> ids;
+    for (const SectionRecord& section : sections_) {
+        ids.push_back(section.FillGraphicId);
+        ids.push_back(section.MarkerGraphicId);
+    }
+    if (allSectionsMarker_) ids.push_back(*allSectionsMarker_);
+    if (mainAxes_) ids.push_back(*mainAxes_);
+    return ids;
 }
 
 }  // namespace vantric

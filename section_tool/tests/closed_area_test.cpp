@@ -43,13 +43,13 @@ class ClosedAreaTest : public BoundaryTest {
     bool ClickArea(double x, double y) {
         if (!(tool->EventCookie() != -1)) Run();
         if (tool->Menu().ByClosedGraphic()) Command(LocalMenu::kByClosedArea);
-        const std::int32_t before = Session().SectionCount();
+        const std::int32_t before = Session().sections.Count();
         korvane::Bool16 cancel = korvane::kFalse;
         tool->MouseDown(drawing, picking, 0, korvane::kLeftButton, 0, x, y, &cancel);
-        return Session().SectionCount() == before + 1;
+        return Session().sections.Count() == before + 1;
     }
 
-    const SectionRecord& Last() { return Session().sections.back(); }
+    const SectionRecord& Last() { return Session().sections.Newest(); }
     double NetArea() {
         const SectionRecord& s = Last();
         double net = s.contours[0].integrals.Area;
@@ -370,8 +370,21 @@ TEST_F(ClosedAreaTest, ClickOutsideEveryBoundaryFails) {
         EXPECT_TRUE(Failed(beeps)) << click.x;
     }
     EXPECT_EQ(drawing->Graphics()->Count(), 4);  // nothing left behind
-    EXPECT_THAT(Reasons(), ElementsAre("no closed area: no boundary loop left of the click",
-                                       "no closed area: no boundary loop left of the click"));
+    EXPECT_THAT(Reasons(),
+                ElementsAre("no boundary around (-20, 5)", "no boundary around (30, 5)"));
+}
+
+TEST_F(ClosedAreaTest, BoundaryWithAGapFailsNamingItsOpenEnd) {
+    // A rectangle whose right side is missing: the walk runs out along the
+    // three lines and back.
+    Line(0, 0, 20, 0);
+    Line(0, 0, 0, 10);
+    Line(0, 10, 20, 10);
+    EXPECT_FALSE(ClickArea(5, 5));
+    EXPECT_TRUE(Failed());
+    EXPECT_THAT(Reasons(),
+                ElementsAre(::testing::AnyOf("the boundary stops at an open end near (20, 0)",
+                                             "the boundary stops at an open end near (20, 10)")));
 }
 
 TEST_F(ClosedAreaTest, LoopOfMoreThanTwoThousandVerticesFails) {
@@ -384,7 +397,7 @@ TEST_F(ClosedAreaTest, LoopOfMoreThanTwoThousandVerticesFails) {
     Outline({ring});
     EXPECT_FALSE(ClickArea(1, 1));
     EXPECT_TRUE(Failed());
-    EXPECT_THAT(Reasons(), ElementsAre("no closed area: the boundary loop reached 2000 vertices"));
+    EXPECT_THAT(Reasons(), ElementsAre("the boundary loop reached 2000 vertices"));
 }
 
 TEST_F(ClosedAreaTest, AfterAFailureTheToolWaitsForTheNextPick) {
@@ -392,10 +405,10 @@ TEST_F(ClosedAreaTest, AfterAFailureTheToolWaitsForTheNextPick) {
     ASSERT_TRUE(ClickArea(5, 5));
     EXPECT_FALSE(ClickArea(-20, 5));
     EXPECT_TRUE((tool->EventCookie() != -1));
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Session().sections.Count(), 1);
     EXPECT_EQ(Events().Prompt(), "Pick inside closed area");
     ASSERT_TRUE(ClickArea(6, 6));
-    EXPECT_EQ(Session().SectionCount(), 2);
+    EXPECT_EQ(Session().sections.Count(), 2);
 }
 
 TEST_F(ClosedAreaTest, TimeLimitCountsAcrossMidnight) {
@@ -409,7 +422,7 @@ TEST_F(ClosedAreaTest, TimeLimitCountsAcrossMidnight) {
         EXPECT_EQ(ClickArea(5, 5), succeeds) << later;
     }
     korvane::ui::SetClockForTesting({});
-    EXPECT_THAT(Reasons(), ElementsAre("no closed area: the search ran out of time"));
+    EXPECT_THAT(Reasons(), ElementsAre("the search ran out of its 30 seconds"));
 }
 
 }  // namespace

@@ -74,6 +74,10 @@ struct ArcCase {
     int vertices;
 };
 
+void PrintTo(const ArcCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ArcCases : public BoundaryTest, public ::testing::WithParamInterface<ArcCase> {};
 
 // Every vertex lies on the figure the host draws, within the drawn range,

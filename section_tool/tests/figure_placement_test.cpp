@@ -42,10 +42,10 @@ class FigurePlacement : public BoundaryTest, public ::testing::WithParamInterfac
     std::map<std::string, std::string> Click(Point2 at, bool byArea) {
         if (!ToolActive()) Run();
         if (byArea && tool->Menu().ByClosedGraphic()) Command(LocalMenu::kByClosedArea);
-        const std::int32_t before = Session().SectionCount();
+        const std::int32_t before = Session().sections.Count();
         const std::size_t shown = user->opened.size();
         Pick(at.x, at.y);
-        if (Session().SectionCount() != before + 1 || user->opened.size() != shown + 1) {
+        if (Session().sections.Count() != before + 1 || user->opened.size() != shown + 1) {
             ADD_FAILURE() << "no section added";
             return {};
         }
@@ -61,13 +61,13 @@ class FigurePlacement : public BoundaryTest, public ::testing::WithParamInterfac
 
     // The newest section against the exact values of its own polygons.
     void ExpectExactValues(double area) {
-        const std::int32_t last = Session().SectionCount() - 1;
+        const std::int32_t last = Session().sections.Count() - 1;
         std::vector<geometry::Contour> contours;
-        for (const SectionContour& c : Session().sections.back().contours) {
+        for (const SectionContour& c : Session().sections.Newest().contours) {
             contours.push_back(c.contour);
         }
         const geometry::SectionParameters p =
-            CombineSections(Session(), std::span(&last, 1), geometry::UserAxis{});
+            Session().sections.Combine(std::span(&last, 1), geometry::UserAxis{});
         geometry::exact::ExpectWithinTolerance(p, geometry::exact::Expect(contours, 0));
         EXPECT_NEAR(p.Area, area, 1e-9 * area);
     }

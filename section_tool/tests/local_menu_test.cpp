@@ -84,11 +84,11 @@ TEST_F(LocalMenuOfTheTool, OneStepBackRemovesTheNewestSection) {
     Run();
     AddSquare(0, 0, 1);
     AddSquare(3, 0, 2);
-    const SectionRecord first = Session().sections[0];
-    const SectionRecord second = Session().sections[1];
+    const SectionRecord first = Session().sections.At(0);
+    const SectionRecord second = Session().sections.At(1);
 
     Command(LocalMenu::kOneStepBack);
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Session().sections.Count(), 1);
     EXPECT_FALSE(Exists(second.FillGraphicId));
     EXPECT_FALSE(Exists(second.MarkerGraphicId));
     EXPECT_TRUE(Exists(first.FillGraphicId));
@@ -105,7 +105,7 @@ TEST_F(LocalMenuOfTheTool, OneStepBackRemovesTheNewestSection) {
     EXPECT_EQ(FillColour(0), kYellow);
 
     Command(LocalMenu::kOneStepBack);
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_EQ(drawing->Store().Size(), 0u);
     EXPECT_THAT(Events().Menu()->enabled, ElementsAre(kFalse, kTrue, kTrue, kTrue, kFalse, kTrue));
 }

@@ -14,6 +14,10 @@ struct FixedCase {
     const char* text;
 };
 
+void PrintTo(const FixedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FixedPattern : public ::testing::TestWithParam<FixedCase> {};
 
 TEST_P(FixedPattern, RoundsHalfAwayFromZeroOnTheDecimalForm) {
@@ -47,6 +51,10 @@ struct MantissaCase {
     const char* mantissa;
     const char* exponent;
 };
+
+void PrintTo(const MantissaCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MantissaDisplay : public ::testing::TestWithParam<MantissaCase> {};
 

@@ -41,7 +41,18 @@ class PickClosedGraphicTest : public BoundaryTest {
         return messages;
     }
 
-    const SectionRecord& Section(std::size_t i) { return Session().sections.at(i); }
+    // Why each refused or failed pick gave up, as it left it in the log.
+    static std::vector<std::string> Reasons() {
+        std::vector<std::string> reasons;
+        for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
+            if (entry.during == "closed-graphic pick") reasons.push_back(entry.text);
+        }
+        return reasons;
+    }
+
+    const SectionRecord& Section(std::size_t i) {
+        return Session().sections.At(static_cast<std::int32_t>(i));
+    }
     // The area of contour k of section i.
     double Area(std::size_t i, std::size_t k) { return Section(i).contours.at(k).integrals.Area; }
 
@@ -49,7 +60,7 @@ class PickClosedGraphicTest : public BoundaryTest {
     // every stored section, in the order made.
     std::vector<GraphicId> UserGraphicsAndMarks(const std::vector<GraphicId>& drawn) {
         std::vector<GraphicId> expected = drawn;
-        for (const SectionRecord& s : Session().sections) {
+        for (const SectionRecord& s : Session().sections.Records()) {
             expected.push_back(s.FillGraphicId);
             expected.push_back(s.MarkerGraphicId);
         }
@@ -73,7 +84,7 @@ TEST_F(PickClosedGraphicTest, RectangleIsItsOwnOuterContourAndGetsAFillOfItsOwn)
     ASSERT_EQ(VerticesOf(rectangle).size(), 5u);
 
     Pick(5, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     const SectionRecord& s = Section(0);
     ASSERT_EQ(s.contours.size(), 1u);
     EXPECT_EQ(s.contours[0].contour.points.size(), 5u);
@@ -105,6 +116,10 @@ struct PiecesCase {
     std::vector<Piece> pieces;
 };
 
+void PrintTo(const PiecesCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class OuterContourCases : public PickClosedGraphicTest,
                           public ::testing::WithParamInterface<PiecesCase> {};
 
@@ -114,7 +129,7 @@ TEST_P(OuterContourCases, HolesAreSubtractedFromTheOuterContour) {
     const std::vector<Piece>& pieces = GetParam().pieces;
     Outline(pieces);
     Pick(5, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     const SectionRecord& s = Section(0);
     ASSERT_EQ(s.contours.size(), pieces.size());
     EXPECT_EQ(geometry::Bounds(s.contours[0].contour)->minX, 0);
@@ -138,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(Outlines, OuterContourCases,
 TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineTheyShow) {
     const GraphicId circle = kinds::AddCircle(*drawing, kinds::Circle({30, 0}, 1));
     Pick(31, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     EXPECT_EQ(Section(0).contours[0].contour.points.size(), 61u);
     EXPECT_EQ(Record(Section(0).FillGraphicId)->vertices.size(), 61u);
     EXPECT_NEAR(Area(0, 0), std::numbers::pi, 0.006);
@@ -146,7 +161,7 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
     const GraphicId curve = kinds::AddCurve(*drawing, {{50, 0}, {56, 2}, {53, 6}}, true);
     const GraphicId polyline = Record(curve)->children[0];
     Pick(50, 0);
-    ASSERT_EQ(Session().SectionCount(), 2);
+    ASSERT_EQ(Session().sections.Count(), 2);
     geometry::Contour expected;
     for (const VertexRecord& v : VerticesOf(polyline)) expected.points.push_back({v.x, v.y});
     EXPECT_EQ(Section(1).contours[0].contour, expected);
@@ -157,7 +172,7 @@ TEST_F(PickClosedGraphicTest, CirclesCurvesAndTextsAreComputedFromTheOutlineThey
         kinds::AddTextOutline(*drawing, {.text = "O", .anchor = {70, 0}, .height = 10});
     const VertexRecord onGlyph = VerticesOf(Record(text)->children[0])[0];
     Pick(onGlyph.x, onGlyph.y);
-    ASSERT_EQ(Session().SectionCount(), 3);
+    ASSERT_EQ(Session().sections.Count(), 3);
     EXPECT_EQ(Section(2).contours.size(), 2u);
     EXPECT_GT(Area(2, 1), 0);
     EXPECT_LT(Area(2, 1), Area(2, 0));
@@ -175,7 +190,7 @@ TEST_F(PickClosedGraphicTest, FullTurnArcIsPickedLikeACircle) {
     const GraphicId arc =
         kinds::AddArc(*drawing, kinds::CircularArc({30, 0}, 1, 0.3, 0.3 + 6.28318530718));
     Pick(31, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     EXPECT_EQ(Section(0).contours.size(), 1u);
     EXPECT_TRUE(geometry::IsClosed(Section(0).contours[0].contour));
     EXPECT_NEAR(Area(0, 0), std::numbers::pi, 0.006);
@@ -192,7 +207,7 @@ TEST_F(PickClosedGraphicTest, RelativeAxisAcrossTheOutlineIsNotPicked) {
     ASSERT_TRUE(tool->AxisLine().Exists());
     // Where the newer axis line crosses the outline.
     Pick(0, 15);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     EXPECT_NEAR(Area(0, 0), 1200, 1e-9);
     EXPECT_THAT(Messages(), ElementsAre(kNotSelected));
     EXPECT_EQ(user->opened.back().Find("Jaxis")->caption, user->opened.back().Find("Jxc")->caption);
@@ -206,16 +221,25 @@ TEST_F(PickClosedGraphicTest, GraphicsThatCannotBoundAFigureAreRefused) {
         for (korvane::Point2& p : moved) p.x += dx;
         return moved;
     };
-    kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true);
-    Outline({at(10, square)}, false);
-    kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true});
+    const GraphicId twoPieces =
+        kinds::AddPolyline(*drawing, {at(0, square), at(0, {{1, 1}, {2, 1}, {2, 2}})}, true);
+    const GraphicId open = Outline({at(10, square)}, false);
+    const GraphicId skipped = kinds::AddOutline(*drawing, {at(20, square)}, true, {.skip = true});
     kinds::AddText(*drawing, {.text = "T", .anchor = {30, 0}});
-    kinds::AddOutline(*drawing, {at(40, square)}, true, {.name = "Section"});
+    const GraphicId named =
+        kinds::AddOutline(*drawing, {at(40, square)}, true, {.name = "Section"});
     const std::vector<GraphicId> before = drawing->Store().TopLevel();
     for (double x : {2, 12, 22, 30, 42}) Pick(x, 0);
     EXPECT_THAT(Messages(), ElementsAreArray(std::vector<std::string>(5, kNotValid)));
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_EQ(drawing->Store().TopLevel(), before);
+    const auto id = [](GraphicId graphic) { return std::to_string(graphic); };
+    EXPECT_THAT(Reasons(),
+                ElementsAre("KRV50Polyline " + id(twoPieces) + " has more than one piece",
+                            "GRAPHIC " + id(open) + " is not closed",
+                            "GRAPHIC " + id(skipped) + " is kept out of boundary searches",
+                            HasSubstr("TEXT"),
+                            "GRAPHIC " + id(named) + " is the fill of a section already picked"));
 }
 
 // Closed, so that only the type can refuse them.
@@ -261,18 +285,20 @@ TEST_F(PickClosedGraphicTest, EveryTypeThatIsNeverABoundaryIsRefused) {
     for (const korvane::Point2& click : clicks) Pick(click.x, click.y);
     EXPECT_THAT(Messages(),
                 ElementsAreArray(std::vector<std::string>(refusedTypes.size(), kNotValid)));
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
 }
 
 TEST_F(PickClosedGraphicTest, ClickingASectionFillOrNothingIsRefused) {
     Outline({kPlate});
     Pick(5, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     // The fill lies on the plate's outline and is newer: it is picked first.
     Pick(5, 0);
     Pick(5, 3);  // inside the plate, away from its outline and centroid point
     EXPECT_THAT(Messages(), ElementsAre(kNotValid, kNotSelected));
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_THAT(Reasons(), ElementsAre(HasSubstr("is the fill of a section already picked"),
+                                       "nothing to pick at (5, 3)"));
+    EXPECT_EQ(Session().sections.Count(), 1);
 }
 
 TEST_F(PickClosedGraphicTest, FigureThatCannotBeComputedLeavesNoFill) {
@@ -282,14 +308,11 @@ TEST_F(PickClosedGraphicTest, FigureThatCannotBeComputedLeavesNoFill) {
     Pick(2.5, 0);
     Pick(20, 0);
     EXPECT_THAT(Messages(), ElementsAre(kCannotPerform, kCannotPerform));
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(flat, dot));
     EXPECT_TRUE(user->opened.empty());
     // Why, as the pick left it in the log.
-    std::vector<std::string> reasons;
-    for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
-        if (entry.during == "closed-graphic pick") reasons.push_back(entry.text);
-    }
+    const std::vector<std::string> reasons = Reasons();
     ASSERT_EQ(reasons.size(), 2u);
     EXPECT_THAT(reasons[0], HasSubstr("area"));
     EXPECT_THAT(reasons[1], HasSubstr("cannot be computed"));
@@ -300,15 +323,15 @@ TEST_F(PickClosedGraphicTest, SteppingBackAndStoppingLeaveThePickedGraphicAsItWa
     const GraphicSnapshot before = Snapshot(plate);
 
     Pick(5, 0);
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     Command(0);  // "One Step Back"
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(plate));
     EXPECT_EQ(Snapshot(plate), before);
 
     Pick(5, 0);
     Pick(5, 0.0);  // refused: the fill lies on top
-    ASSERT_EQ(Session().SectionCount(), 1);
+    ASSERT_EQ(Session().sections.Count(), 1);
     Command(5);  // "Cancel" stops the tool and erases every mark
     EXPECT_FALSE(ToolActive());
     EXPECT_THAT(drawing->Store().TopLevel(), ElementsAre(plate));

@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <numbers>
 
 #include "host_model/properties.h"
 #include "platform_ui/headless/pdf_printer.h"
@@ -131,7 +132,7 @@ TEST_F(ResultsDialogTest, ChangingUnitsConvertsTheDisplayOnly) {
         EXPECT_EQ(form["AreaFull"].Caption(), "2.5806");
         EXPECT_EQ(form["StAreaFull"].Caption(), "*10^3 mm^2");
         const std::int32_t all = 0;
-        const geometry::SectionParameters p = CombineSections(Session(), std::span(&all, 1), {});
+        const geometry::SectionParameters p = Session().sections.Combine(std::span(&all, 1), {});
         const Mantissa jxc = FormatMantissa(p.Jxc * std::pow(25.4, 4), MantissaStyle::Dialog);
         EXPECT_EQ(form["Jxc"].Caption(), jxc.mantissa);
         EXPECT_EQ(form["StJxc"].Caption(), "*10^" + jxc.exponent + " mm^4");
@@ -143,13 +144,89 @@ TEST_F(ResultsDialogTest, ChangingUnitsConvertsTheDisplayOnly) {
         EXPECT_EQ(form["StAreaHoles"].Caption(), "*10^0 mm^2");
         EXPECT_EQ(form["Angle"].Caption(), "0.0\u00B0");
 
+        // Behind the display: the exact number shown, and the stored value
+        // in the drawing's unit, which the tag of "Units" names.
+        EXPECT_EQ(std::stod(form["Jxc"].Tag()), p.Jxc * std::pow(25.4, 4));
+        EXPECT_EQ(std::stod(form["StJxc"].Tag()), p.Jxc);
+        EXPECT_EQ(form["StAreaFull"].Tag(), "4");
+        EXPECT_EQ(form["Units"].Tag(), "in");
+        EXPECT_EQ(form["Jaxis"].Tag(), "");  // no axis: no value
+
         ChooseEntry(form["Units"], "in");
         EXPECT_EQ(form["AreaFull"].Caption(), "4.0000");
         EXPECT_EQ(form["StAreaFull"].Caption(), "*10^0 in^2");
+        EXPECT_EQ(form["AreaFull"].Tag(), "4");
     });
     AddSquare(0, 0, 2);
     // The stored section keeps world units.
-    EXPECT_NEAR(Session().sections[0].contours[0].integrals.Area, 4, 1e-12);
+    EXPECT_NEAR(Session().sections.At(0).contours[0].integrals.Area, 4, 1e-12);
+    EXPECT_TRUE(user->failures.empty());
+}
+
+// An L of a 6 x 1 flange and a 1 x 3 web: its principal axes are turned.
+TEST_F(ResultsDialogTest, MainAxesAreDrawnOnTickAndErasedWithTheMarks) {
+    Run();
+    const geometry::Contour ell{{{0, 0}, {6, 0}, {6, 1}, {1, 1}, {1, 4}, {0, 4}, {0, 0}}, {}};
+    std::int32_t first = 0;
+    user->Then([&](Form& form) {
+        EXPECT_FALSE(form["Check1"].Checked());
+        EXPECT_FALSE(Session().sections.MainAxes().has_value());
+        Click(form["Check1"]);
+        ASSERT_TRUE(Session().sections.MainAxes().has_value());
+        first = *Session().sections.MainAxes();
+
+        const std::int32_t only = 0;
+        const geometry::SectionParameters p = Session().sections.Combine(std::span(&only, 1), {});
+        ASSERT_GT(std::abs(p.Angle), 0.1);
+        const std::vector<std::int32_t> lines = Record(first)->children;
+        ASSERT_EQ(lines.size(), 2u);
+        // The principal moments: the larger and the smaller of all axes.
+        const double mean = (p.Jxc + p.Jyc) / 2;
+        const double radius = std::hypot((p.Jxc - p.Jyc) / 2, p.Jxyc);
+        std::vector<double> moments;
+        for (std::size_t k = 0; k < lines.size(); ++k) {
+            const auto& v = Record(lines[k])->vertices;
+            ASSERT_EQ(v.size(), 2u);
+            // Through the centroid, at Angle and at right angles to it.
+            EXPECT_NEAR((v[0].x + v[1].x) / 2, p.xc, 1e-9);
+            EXPECT_NEAR((v[0].y + v[1].y) / 2, p.yc, 1e-9);
+            const double direction = std::atan2(v[1].y - v[0].y, v[1].x - v[0].x);
+            EXPECT_NEAR(
+                std::remainder(direction - p.Angle - static_cast<double>(k) * std::numbers::pi / 2,
+                               std::numbers::pi),
+                0, 1e-9);
+            // Long enough to cross the figure: past the farthest vertex (6, 0).
+            EXPECT_GT(std::hypot(v[1].x - p.xc, v[1].y - p.yc), std::hypot(6 - p.xc, p.yc));
+            EXPECT_EQ(Property(lines[k], "PenColor").AsInt32(), kBlue);
+            const geometry::UserAxis along{v[0].x, v[0].y, v[1].x, v[1].y};
+            moments.push_back(Session().sections.Combine(std::span(&only, 1), along).Jaxis);
+        }
+        EXPECT_THAT(moments,
+                    ::testing::UnorderedElementsAre(::testing::DoubleNear(mean + radius, 1e-6),
+                                                    ::testing::DoubleNear(mean - radius, 1e-6)));
+    });
+    AddSection({ell});
+    // Still ticked for the next section: its axes replace the first ones.
+    user->Then([&](Form& form) { EXPECT_TRUE(form["Check1"].Checked()); });
+    AddSquare(10, 0, 2);
+    EXPECT_FALSE(Exists(first));
+    ASSERT_TRUE(Session().sections.MainAxes().has_value());
+    const std::int32_t second = *Session().sections.MainAxes();
+    const auto& v = Record(Record(second)->children[0])->vertices;
+    EXPECT_NEAR((v[0].x + v[1].x) / 2, 11, 1e-9);
+    // Cleared: erased.
+    user->Then([&](Form& form) {
+        Click(form["Check1"]);
+        EXPECT_FALSE(Exists(second));
+        Click(form["Check1"]);
+    });
+    Command(LocalMenu::kShowParametersPage);
+    ASSERT_TRUE(Session().sections.MainAxes().has_value());
+    const std::int32_t third = *Session().sections.MainAxes();
+    // Stopping the tool erases them with the other marks.
+    Command(LocalMenu::kCancel);
+    EXPECT_FALSE(Exists(third));
+    EXPECT_EQ(drawing->Store().Size(), 0u);
     EXPECT_TRUE(user->failures.empty());
 }
 

@@ -7,6 +7,7 @@
 #include "platform_ui/user_actions.h"
 #include "tool_fixture.h"
 #include "vantric/geometry/geometry_error.h"
+#include "vantric/section_fill.h"
 #include "vantric/section_marks.h"
 
 namespace vantric::testing {
@@ -44,10 +45,10 @@ TEST_F(SectionList, SectionIsStoredOuterContourFirstWithItsMarks) {
     session.view = view;
     korvane::platform::MadeGraphic made = MakeSectionFill(session, contours);
     const std::int32_t fill = made->ID();
-    vantric::AddSection(session, contours, 1, made);
+    tool->ShowAddedSection(session.sections.Add(contours, 1, session.userAxis, made));
 
-    ASSERT_EQ(Session().SectionCount(), 1);
-    const SectionRecord& s = Session().sections[0];
+    ASSERT_EQ(Session().sections.Count(), 1);
+    const SectionRecord& s = Session().sections.At(0);
     ASSERT_EQ(s.contours.size(), 2u);
     EXPECT_EQ(s.contours[0].contour, contours[1]);
     EXPECT_EQ(s.contours[1].contour, contours[0]);
@@ -88,8 +89,9 @@ TEST_F(SectionList, SectionThatCannotBeComputedChangesNothing) {
     const auto graphics = drawing->Store().Size();
     // Out and back along one edge: no area.
     const std::vector<geometry::Contour> flat = {geometry::Contour{{{0, 0}, {5, 0}, {0, 0}}, {}}};
-    EXPECT_THROW(AddSectionWithFill(Session(), flat, 0), geometry::GeometryError);
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_THROW(Session().sections.AddWithFill(flat, 0, Session().userAxis),
+                 geometry::GeometryError);
+    EXPECT_EQ(Session().sections.Count(), 1);
     EXPECT_EQ(drawing->Store().Size(), graphics);
     EXPECT_EQ(user->opened.size(), 1u);
 }
@@ -99,13 +101,14 @@ TEST_F(SectionList, AllSectionsCombinesAndDrawsTheRedPoint) {
     AddSquare(0, 0, 2);
     user->Then([&](Form& form) {
         Click(form["AddToPrevious"]);
-        ASSERT_TRUE(Session().allSectionsMarker.has_value());
-        const std::int32_t red = *Session().allSectionsMarker;
+        ASSERT_TRUE(Session().sections.AllSectionsMarker().has_value());
+        const std::int32_t red = *Session().sections.AllSectionsMarker();
         EXPECT_EQ(FillColour(0), kYellow);
         EXPECT_EQ(FillColour(1), kYellow);
         EXPECT_EQ(form["AreaFull"].Caption(), "8.0000");
         EXPECT_EQ(form["xc"].Caption(), "3.0000");
         EXPECT_EQ(form["yc"].Caption(), "1.0000");
+        EXPECT_EQ(form["SectionNumber"].Tag(), "1 2");
         const std::int32_t point = Record(red)->children.at(0);
         EXPECT_NEAR(Record(point)->vertices[0].x, 3, 1e-9);
         EXPECT_NEAR(Record(point)->vertices[0].y, 1, 1e-9);
@@ -115,9 +118,10 @@ TEST_F(SectionList, AllSectionsCombinesAndDrawsTheRedPoint) {
         // Choosing one section takes the red point away again.
         ChooseEntry(form["SectionNumber"], "1");
         EXPECT_FALSE(Exists(red));
-        EXPECT_FALSE(Session().allSectionsMarker.has_value());
+        EXPECT_FALSE(Session().sections.AllSectionsMarker().has_value());
         EXPECT_EQ(form["AreaFull"].Caption(), "4.0000");
         EXPECT_EQ(form["xc"].Caption(), "1.0000");
+        EXPECT_EQ(form["SectionNumber"].Tag(), "1");
         EXPECT_EQ(FillColour(0), kYellow);
         EXPECT_EQ(FillColour(1), kGreen);
     });
@@ -131,20 +135,20 @@ TEST_F(SectionList, AllSectionsAgainReplacesTheRedPoint) {
     std::int32_t first = 0;
     user->Then([&](Form& form) {
         Click(form["AddToPrevious"]);
-        first = *Session().allSectionsMarker;
+        first = *Session().sections.AllSectionsMarker();
         Click(form["AddToPrevious"]);
     });
     AddSquare(4, 0, 2);
     EXPECT_FALSE(Exists(first));
-    ASSERT_TRUE(Session().allSectionsMarker.has_value());
-    EXPECT_TRUE(Exists(*Session().allSectionsMarker));
+    ASSERT_TRUE(Session().sections.AllSectionsMarker().has_value());
+    EXPECT_TRUE(Exists(*Session().sections.AllSectionsMarker()));
 }
 
 TEST_F(SectionList, DeletingTheMiddleSectionShowsTheNewLast) {
     Run();
     AddSquare(0, 0, 1);
     AddSquare(3, 0, 2);
-    const SectionRecord second = Session().sections[1];
+    const SectionRecord second = Session().sections.At(1);
     user->Then([&](Form& form) {
         ChooseEntry(form["SectionNumber"], "2");
         EXPECT_EQ(form["AreaFull"].Caption(), "4.0000");
@@ -155,8 +159,8 @@ TEST_F(SectionList, DeletingTheMiddleSectionShowsTheNewLast) {
         EXPECT_TRUE(form.Visible());
     });
     AddSquare(7, 0, 3);
-    const SectionRecord third = Session().sections.back();
-    EXPECT_EQ(Session().SectionCount(), 2);
+    const SectionRecord third = Session().sections.Newest();
+    EXPECT_EQ(Session().sections.Count(), 2);
     EXPECT_FALSE(Exists(second.FillGraphicId));
     EXPECT_FALSE(Exists(second.MarkerGraphicId));
     EXPECT_NEAR(third.contours[0].integrals.Area, 9, 1e-9);
@@ -174,7 +178,7 @@ TEST_F(SectionList, DeletingTheOnlySectionHidesTheDialog) {
     });
     AddSquare(0, 0, 1);
     EXPECT_FALSE(shownAfterDelete);
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_EQ(drawing->Store().Size(), 0u);
     // The menu rebuilt after the showing has nothing to step back to.
     EXPECT_EQ(Events().Menu()->enabled[0], korvane::kFalse);
@@ -189,7 +193,7 @@ TEST_F(SectionList, SectionNumberTextIsReadStrictly) {
             form["SectionNumber"].SetText(text);
             form["SectionNumber"].RaiseClick();
             form["DeleteSection"].RaiseClick();
-            EXPECT_EQ(Session().SectionCount(), 2);
+            EXPECT_EQ(Session().sections.Count(), 2);
             EXPECT_EQ(form["AreaFull"].Caption(), "4.0000");
             EXPECT_EQ(FillColour(1), kYellow);
         }
@@ -201,23 +205,23 @@ TEST_F(SectionList, MarksTheUserDeletedAreSkipped) {
     Run();
     AddSquare(0, 0, 1);
     AddSquare(3, 0, 2);
-    const SectionRecord first = Session().sections[0];
+    const SectionRecord first = Session().sections.At(0);
     drawing->UserDelete(first.FillGraphicId);
-    drawing->UserDelete(Session().sections[1].MarkerGraphicId);
+    drawing->UserDelete(Session().sections.At(1).MarkerGraphicId);
 
     // Recolouring goes past the missing fill to the new section.
     AddSquare(7, 0, 3);
-    EXPECT_EQ(Session().SectionCount(), 3);
+    EXPECT_EQ(Session().sections.Count(), 3);
     EXPECT_EQ(FillColour(1), kGreen);
     EXPECT_EQ(FillColour(2), kYellow);
 
     // Stepping back and deleting go past missing marks too.
     Command(LocalMenu::kOneStepBack);
     Command(LocalMenu::kOneStepBack);
-    EXPECT_EQ(Session().SectionCount(), 1);
+    EXPECT_EQ(Session().sections.Count(), 1);
     user->Then([](Form& form) { Click(form["DeleteSection"]); });
     Command(LocalMenu::kShowParametersPage);
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_FALSE(Exists(first.MarkerGraphicId));
     EXPECT_EQ(drawing->Store().Size(), 0u);
 }
@@ -229,12 +233,12 @@ TEST_F(SectionList, AxisValuesOfOneSectionUseItsOwnVertices) {
     AddSquare(4, 0, 4);
     const std::int32_t only = 0;
     const geometry::SectionParameters one =
-        CombineSections(Session(), std::span(&only, 1), Session().userAxis);
+        Session().sections.Combine(std::span(&only, 1), Session().userAxis);
     // About y = 0: Jaxis = 2 * 2^3 / 3, the farthest vertex 2 away.
     EXPECT_NEAR(one.Jaxis, 16.0 / 3, 1e-5);
     EXPECT_NEAR(one.Zaxis, 8.0 / 3, 1e-5);
     const geometry::SectionParameters both =
-        CombineSections(Session(), AllSectionPositions(Session()), Session().userAxis);
+        Session().sections.Combine(Session().sections.AllPositions(), Session().userAxis);
     EXPECT_NEAR(both.Jaxis, 16.0 / 3 + 4 * 64 / 3.0, 1e-4);
     EXPECT_NEAR(both.Zaxis, both.Jaxis / 4, 1e-5);
     // The same axis through the dialog's section choice.
@@ -258,7 +262,7 @@ TEST_F(SectionList, CombinationThatCannotBeComputedShowsNotAvailable) {
         EXPECT_EQ(form["AreaFull"].Caption(), "n/a");
         EXPECT_EQ(form["Angle"].Caption(), "n/a");
         EXPECT_EQ(form["StJxc"].Caption(), "*10^0 in^4");
-        EXPECT_FALSE(Session().allSectionsMarker.has_value());
+        EXPECT_FALSE(Session().sections.AllSectionsMarker().has_value());
         ChooseEntry(form["Units"], "mm");
         EXPECT_EQ(form["Jxc"].Caption(), "n/a");
         EXPECT_EQ(form["StJxc"].Caption(), "*10^0 mm^4");

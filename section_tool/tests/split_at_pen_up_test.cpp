@@ -19,6 +19,10 @@ struct SplitCase {
     std::vector<std::pair<int, int>> pieces;
 };
 
+void PrintTo(const SplitCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class SplitAtPenUpCases : public BoundaryTest, public ::testing::WithParamInterface<SplitCase> {};
 
 TEST_P(SplitAtPenUpCases, CutsIntoPiecesOfDownVertices) {

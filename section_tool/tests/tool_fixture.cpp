@@ -4,7 +4,7 @@
 #include "host_model/vertices.h"
 #include "platform_ui/platform_state.h"
 #include "platform_ui/user_actions.h"
-#include "vantric/section_list.h"
+#include "vantric/section_fill.h"
 
 namespace vantric::testing {
 
@@ -134,8 +134,7 @@ void ToolTest::AddSection(const std::vector<geometry::Contour>& contours) {
         session.graphics = drawing->Graphics();
         session.view = view;
     }
-    korvane::platform::MadeGraphic fill = MakeSectionFill(session, contours);
-    vantric::AddSection(session, contours, 0, fill);
+    tool->ShowAddedSection(session.sections.AddWithFill(contours, 0, session.userAxis));
 }
 
 korvane::GraphicPtr ToolTest::AddBeam() {
@@ -157,9 +156,7 @@ korvane::Variant ToolTest::Property(std::int32_t id, const std::string& name) co
 }
 
 std::int32_t ToolTest::FillColour(std::int32_t section) const {
-    const auto& sections = tool->Session().sections;
-    return Property(sections.at(static_cast<std::size_t>(section)).FillGraphicId, "BrushColor")
-        .AsInt32();
+    return Property(tool->Session().sections.At(section).FillGraphicId, "BrushColor").AsInt32();
 }
 
 }  // namespace vantric::testing

@@ -124,9 +124,10 @@ class ToolTest : public ::testing::Test {
     void Move(double x, double y);
     void Command(std::int32_t index);
 
-    // Stores a section of the contours (the first the outer one) through
-    // MakeSectionFill and AddSection, as the closed-area pick does. The
-    // session first takes the drawing and view as a click gives them.
+    // Stores a section of the contours (the first the outer one) with a fill
+    // made from them, as the closed-area pick does, and has the tool show
+    // it. The session first takes the drawing and view as a click gives
+    // them.
     void AddSection(const std::vector<geometry::Contour>& contours);
     void AddSquare(double x0, double y0, double side) {
         AddSection({Rectangle(x0, y0, x0 + side, y0 + side)});

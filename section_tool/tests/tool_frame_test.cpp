@@ -143,8 +143,8 @@ TEST_F(ToolFrame, ClickKeepsTheDrawingViewLayerAndTime) {
 
     // New marks go to the layer of the click.
     AddSquare(0, 0, 1);
-    EXPECT_EQ(Record(Session().sections[0].FillGraphicId)->layer, "Sections");
-    EXPECT_EQ(Record(Session().sections[0].MarkerGraphicId)->layer, "Sections");
+    EXPECT_EQ(Record(Session().sections.At(0).FillGraphicId)->layer, "Sections");
+    EXPECT_EQ(Record(Session().sections.At(0).MarkerGraphicId)->layer, "Sections");
 }
 
 TEST_F(ToolFrame, RelativeAxisTakesThreeClicks) {
@@ -248,7 +248,7 @@ TEST_F(ToolFrame, EveryStopEventStopsTheTool) {
         SCOPED_TRACE(name);
         Run();
         AddSquare(0, 0, 1);
-        const std::int32_t fill = Session().sections[0].FillGraphicId;
+        const std::int32_t fill = Session().sections.At(0).FillGraphicId;
         stop();
         EXPECT_EQ(tool->EventCookie(), -1);
         EXPECT_TRUE(application->EventSinks().empty());
@@ -279,20 +279,20 @@ TEST_F(ToolFrame, StopToolErasesEveryMarkAndTheAxisLine) {
     AddSquare(0, 0, 2);
     user->Then([](korvane::ui::Form& form) { korvane::ui::Click(form["AddToPrevious"]); });
     AddSquare(4, 0, 2);
-    ASSERT_TRUE(Session().allSectionsMarker.has_value());
-    const std::int32_t allSections = *Session().allSectionsMarker;
+    ASSERT_TRUE(Session().sections.AllSectionsMarker().has_value());
+    const std::int32_t allSections = *Session().sections.AllSectionsMarker();
     Command(LocalMenu::kRelativeAxis);
     ClickAt(1, 1);
     const std::int32_t line = tool->AxisLine().Graphic()->ID();
     std::vector<std::int32_t> marks = {allSections, line};
-    for (const SectionRecord& s : Session().sections) {
+    for (const SectionRecord& s : Session().sections.Records()) {
         marks.push_back(s.FillGraphicId);
         marks.push_back(s.MarkerGraphicId);
     }
 
     Command(LocalMenu::kCancel);
     for (std::int32_t id : marks) EXPECT_FALSE(Exists(id)) << "graphic " << id;
-    EXPECT_FALSE(Session().allSectionsMarker.has_value());
+    EXPECT_FALSE(Session().sections.AllSectionsMarker().has_value());
     EXPECT_EQ(drawing->Store().Size(), 0u);
 }
 
@@ -300,8 +300,8 @@ TEST_F(ToolFrame, StopToolSkipsAMarkTheUserDeleted) {
     Run();
     AddSquare(0, 0, 1);
     AddSquare(3, 0, 1);
-    const SectionRecord first = Session().sections[0];
-    const SectionRecord second = Session().sections[1];
+    const SectionRecord first = Session().sections.At(0);
+    const SectionRecord second = Session().sections.At(1);
     drawing->UserDelete(first.FillGraphicId);
 
     Command(LocalMenu::kCancel);
@@ -325,7 +325,7 @@ TEST_F(ToolFrame, SecondRunErasesTheMarksBeforeEmptyingTheList) {
 
     Run();
     EXPECT_EQ(drawing->Store().Size(), 0u);
-    EXPECT_TRUE(Session().sections.empty());
+    EXPECT_TRUE(Session().sections.Empty());
     EXPECT_FALSE(tool->AxisLine().Exists());
     EXPECT_EQ(tool->EventCookie(), -1);
 }
@@ -334,9 +334,9 @@ TEST_F(ToolFrame, RunAfterAStopStartsAnEmptyList) {
     Run();
     AddSquare(0, 0, 1);
     Command(LocalMenu::kCancel);
-    EXPECT_EQ(Session().SectionCount(), 1);  // kept until the next Run
+    EXPECT_EQ(Session().sections.Count(), 1);  // kept until the next Run
     Run();
-    EXPECT_EQ(Session().SectionCount(), 0);
+    EXPECT_EQ(Session().sections.Count(), 0);
     EXPECT_NE(tool->EventCookie(), -1);
     EXPECT_THAT(Events().Menu()->enabled, ElementsAre(kFalse, kTrue, kTrue, kTrue, kFalse, kTrue));
 }

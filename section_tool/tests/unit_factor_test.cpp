@@ -12,6 +12,10 @@ struct FactorCase {
     double factor;
 };
 
+void PrintTo(const FactorCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class UnitFactors : public ::testing::TestWithParam<FactorCase> {};
 
 TEST_P(UnitFactors, FollowTheDefiningConstants) {

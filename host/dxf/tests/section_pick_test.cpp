@@ -184,12 +184,12 @@ class SectionsOfImportedDrawings : public vantric::testing::ToolTest,
         if (pick.mode == PickMode::ClosedGraphic && !graphicMode) {
             Command(LocalMenu::kByClosedGraphic);
         }
-        const std::int32_t before = Session().SectionCount();
+        const std::int32_t before = Session().sections.Count();
         Bool16 cancel = kFalse;
         tool->MouseDown(drawing, picking, 0, kLeftButton, 0, pick.at.x, pick.at.y, &cancel);
-        EXPECT_EQ(Session().SectionCount(), before + 1)
+        EXPECT_EQ(Session().sections.Count(), before + 1)
             << "the click made no section: " << ::testing::PrintToString(user->messages);
-        return Session().sections.back();
+        return Session().sections.Newest();
     }
 
     void Clear() {

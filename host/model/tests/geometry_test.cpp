@@ -28,6 +28,10 @@ struct ClosingCase {
     std::size_t closesOn = 0;
 };
 
+void PrintTo(const ClosingCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ClosingFigures : public HostFixture, public ::testing::WithParamInterface<ClosingCase> {};
 
 TEST_P(ClosingFigures, CloseFigureAndSetClosedRepeatTheFirstVertexUnlessTheLastCoincides) {

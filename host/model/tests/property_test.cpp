@@ -15,6 +15,10 @@ struct TypedValue {
     Variant value;
 };
 
+void PrintTo(const TypedValue& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class PropertyRoundTrip : public HostFixture, public ::testing::WithParamInterface<TypedValue> {};
 
 TEST_P(PropertyRoundTrip, KeepsValueAndTypeOnGraphicsAndDrawing) {

@@ -4,6 +4,8 @@
 #include <map>
 #include <set>
 
+#include "sections_report.h"
+
 namespace korvane::host::runner {
 
 namespace {
@@ -124,6 +126,18 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
     out << "  forms shown: " << run.forms->size()
         << (forms.empty() ? "" : " (" + CountsByName(forms) + ")")
         << "; message boxes: " << run.messageBoxes << "; beeps: " << run.beeps << "\n";
+    if (run.messageBoxList != nullptr) {
+        for (const Json& box : *run.messageBoxList) {
+            out << "    [" << When(box) << "] " << box.value("title", std::string()) << ": \""
+                << box.value("text", std::string()) << "\"\n";
+            if (box.contains("diagnostic")) {
+                const Json& why = box.at("diagnostic");
+                out << "      why: " << why.at("during").get<std::string>() << ": "
+                    << why.at("text").get<std::string>() << "\n";
+            }
+        }
+    }
+    if (run.sections != nullptr) PrintSectionResults(*run.sections, out);
     if (run.unusedScripts > 0) {
         out << "  dialog scripts left unused: " << run.unusedScripts << "\n";
     }
@@ -137,8 +151,13 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
         return error.at("source").get<std::string>() + ": " +
                error.at("description").get<std::string>();
     });
-    if (!run.dropped->empty()) {
-        out << "  failures dropped by components: " << run.dropped->size() << "\n";
+    if (run.droppedTotal > 0) {
+        out << "  failures dropped by components: " << run.droppedTotal;
+        if (const std::size_t given = run.droppedTotal - run.dropped->size(); given > 0) {
+            out << " (" << given << " given above with " << (given == 1 ? "its" : "their")
+                << " message " << (given == 1 ? "box" : "boxes") << ")";
+        }
+        out << "\n";
         PrintEntries(*run.dropped, out, [](const Json& dropped) {
             return dropped.at("source").get<std::string>() + ", " +
                    dropped.at("during").get<std::string>() + ": " +

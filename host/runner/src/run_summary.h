@@ -26,8 +26,13 @@ struct RunSummary {
     std::size_t messageBoxes = 0;
     std::int32_t beeps = 0;
     const Json* errors = nullptr;
-    // The report's "droppedFailures".
+    // The report's "droppedFailures" less those given to message boxes as
+    // their diagnostics, and how many there are in all.
     const Json* dropped = nullptr;
+    std::size_t droppedTotal = 0;
+    // The report's "messageBoxes", with their diagnostics, and "sections".
+    const Json* messageBoxList = nullptr;
+    const Json* sections = nullptr;
     std::vector<std::string> refusals;
     // The report's "dxf", or null.
     const Json* dxf = nullptr;
@@ -36,8 +41,10 @@ struct RunSummary {
 };
 
 // A few lines: the steps run, the graphics added and deleted by type, the
-// DXF drawing imported and exported, the prompt and menu left, forms, message boxes and beeps, the
-// errors and the failures components dropped (the first few of each in full) and the files written.
+// DXF drawing imported and exported, the prompt and menu left, forms, message
+// boxes (each with its text and why it was shown, when the component said) and
+// beeps, the section results shown, the errors and the failures components
+// dropped (the first few of each in full) and the files written.
 void PrintSummary(const RunSummary& run, std::ostream& out);
 
 }  // namespace korvane::host::runner

@@ -16,6 +16,7 @@
 #include "host_model/host_error.h"
 #include "host_model/properties.h"
 #include "json_fields.h"
+#include "message_diagnostics.h"
 #include "platform/com/component_loader.h"
 #include "platform/com/registry.h"
 #include "platform_ui/event_log.h"
@@ -28,6 +29,7 @@
 #include "platform_ui/user_driver.h"
 #include "property_values.h"
 #include "run_summary.h"
+#include "sections_report.h"
 #include "session_dxf.h"
 #include "session_file.h"
 #include "step_kinds.h"
@@ -163,7 +165,7 @@ class SessionRun {
     Json Snapshot(std::int32_t step, const std::string& name);
     Json LocalMenuJson(const LocalMenu& menu) const;
     void WritePictures(const fs::path& base, Json& written);
-    void WriteFormPicture(const ui::Form& form);
+    void WriteFormPicture(const ui::Form& form, bool closed);
 
     RunOptions options_;
     Session session_;
@@ -178,7 +180,11 @@ class SessionRun {
     std::int32_t step_ = 0;
     std::vector<GraphicId> graphicsAtStart_;
     std::int32_t formPictureCount_ = 0;
+    // The picture of each form shown or closed, by its position in the log;
+    // the numbers of the showings still open, so that a form's closing
+    // picture takes the number of its opening one.
     std::map<std::size_t, std::string> formPictures_;
+    std::vector<std::int32_t> openShowings_;
 
     Json steps_ = Json::array();
     Json prompts_ = Json::array();
@@ -260,9 +266,12 @@ void SessionRun::Collect() {
     }
 }
 
-void SessionRun::WriteFormPicture(const ui::Form& form) {
-    const std::string file =
-        "forms/" + Numbered(++formPictureCount_) + "-" + FileNamePart(form.Name()) + ".png";
+void SessionRun::WriteFormPicture(const ui::Form& form, bool closed) {
+    if (!closed) openShowings_.push_back(++formPictureCount_);
+    const std::int32_t number = openShowings_.empty() ? ++formPictureCount_ : openShowings_.back();
+    if (closed && !openShowings_.empty()) openShowings_.pop_back();
+    const std::string file = "forms/" + Numbered(number) + "-" + FileNamePart(form.Name()) +
+                             (closed ? "-closed" : "") + ".png";
     try {
         fs::create_directories(options_.out / "forms");
         ui::WriteFormPng(form, options_.out / file);
@@ -316,7 +325,9 @@ void SessionRun::SetUp() {
     ui::SetUserDriver(driver_);
     ui::SetPrinter(std::make_shared<ui::PdfPrinter>(options_.out / "prints"));
     ui::Log().SetListener([this](const ui::LogEntry& entry, const ui::Form* form) {
-        if (entry.kind == ui::LogKind::FormShown && form != nullptr) WriteFormPicture(*form);
+        if (form == nullptr) return;
+        if (entry.kind == ui::LogKind::FormShown) WriteFormPicture(*form, false);
+        if (entry.kind == ui::LogKind::FormClosed) WriteFormPicture(*form, true);
     });
 }
 
@@ -441,26 +452,41 @@ void SessionRun::Finish(std::ostream& summary) {
     report["prompts"] = prompts_;
     report["localMenus"] = localMenus_;
     report["toolStatus"] = toolStatus_;
+    const std::set<std::size_t> diagnostics = AttachDiagnostics(userInterface_);
     report["userInterface"] = userInterface_;
     Json messageBoxes = Json::array();
     Json forms = Json::array();
     Json dropped = Json::array();
+    Json droppedUnexplained = Json::array();
     std::int32_t beeps = 0;
-    for (const Json& entry : userInterface_) {
+    std::vector<std::size_t> shownForms;
+    for (std::size_t i = 0; i < userInterface_.size(); ++i) {
+        const Json& entry = userInterface_[i];
         if (entry["event"] == "messageBox") messageBoxes.push_back(entry);
-        if (entry["event"] == "dropped") dropped.push_back(entry);
+        if (entry["event"] == "dropped") {
+            dropped.push_back(entry);
+            if (diagnostics.count(i) == 0) droppedUnexplained.push_back(entry);
+        }
         if (entry["event"] == "formShown") {
             Json form = entry;
             form.erase("controls");
+            shownForms.push_back(forms.size());
             forms.push_back(std::move(form));
+        }
+        if (entry["event"] == "formClosed" && !shownForms.empty()) {
+            if (entry.contains("picture"))
+                forms[shownForms.back()]["closedPicture"] = entry["picture"];
+            shownForms.pop_back();
         }
         if (entry["event"] == "beep") ++beeps;
     }
+    const Json sections = SectionResults(userInterface_);
     report["forms"] = forms;
     report["messageBoxes"] = messageBoxes;
     report["beeps"] = beeps;
     report["errors"] = errors_;
     report["droppedFailures"] = dropped;
+    report["sections"] = sections;
     report["unusedDialogScripts"] = driver_->Pending();
     report["drawing"] = finalDrawing;
     report["pictures"] = pictures;
@@ -485,10 +511,22 @@ void SessionRun::Finish(std::ostream& summary) {
     facts.messageBoxes = messageBoxes.size();
     facts.beeps = beeps;
     facts.errors = &errors_;
-    facts.dropped = &dropped;
+    facts.dropped = &droppedUnexplained;
+    facts.droppedTotal = dropped.size();
+    facts.messageBoxList = &messageBoxes;
+    facts.sections = &sections;
     facts.refusals = host_->tools->Refusals();
     facts.unusedScripts = driver_->Pending();
     facts.written = {reportFile.generic_string()};
+    // The results of an earlier run in the same folder would pass for this
+    // one's.
+    const fs::path resultsFile = options_.out / "results.csv";
+    std::error_code removed;
+    fs::remove(resultsFile, removed);
+    if (!sections.empty()) {
+        WriteResultsCsv(sections, resultsFile);
+        facts.written.push_back(resultsFile.generic_string());
+    }
     for (const Json& picture : pictures) {
         facts.written.push_back((options_.out / picture.get<std::string>()).generic_string());
     }

@@ -165,6 +165,10 @@ struct MalformedCase {
     const char* message;
 };
 
+void PrintTo(const MalformedCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MalformedSession : public RunnerFixture,
                          public ::testing::WithParamInterface<MalformedCase> {};
 

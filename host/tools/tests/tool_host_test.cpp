@@ -201,6 +201,10 @@ struct EventCase {
     const char* journal;
 };
 
+void PrintTo(const EventCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class DrawingEvents : public LoadedTools, public ::testing::WithParamInterface<EventCase> {};
 
 TEST_P(DrawingEvents, StopTheRunningToolAndReachToolsWithoutSinks) {

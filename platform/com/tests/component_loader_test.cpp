@@ -141,6 +141,10 @@ struct CreateFailure {
     std::vector<std::string> says;
 };
 
+void PrintTo(const CreateFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
 const Guid kGhostClsid{0x0BADC0DE, 0x0001, 0x0002, {3, 4, 5, 6, 7, 8, 9, 10}};
 
 class CreationFails : public Loader, public ::testing::WithParamInterface<CreateFailure> {};

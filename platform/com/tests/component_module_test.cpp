@@ -23,6 +23,10 @@ struct LoadFailure {
     std::vector<std::string> says;
 };
 
+void PrintTo(const LoadFailure& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ModuleLoadFails : public ::testing::TestWithParam<LoadFailure> {};
 
 TEST_P(ModuleLoadFails, NamingThePathAndTheReason) {

@@ -77,6 +77,10 @@ struct BadEntryCase {
     const char* message;
 };
 
+void PrintTo(const BadEntryCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class RegistryRejects : public ::testing::TestWithParam<BadEntryCase> {};
 
 TEST_P(RegistryRejects, AndKeepsWhatItHad) {
@@ -117,6 +121,10 @@ struct BadFileCase {
     const char* text;
     const char* message;
 };
+
+void PrintTo(const BadFileCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class RegistryFileRejected : public ::testing::TestWithParam<BadFileCase> {};
 

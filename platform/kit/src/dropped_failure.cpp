@@ -35,16 +35,26 @@ std::string CurrentExceptionText() {
 
 }  // namespace
 
-void RecordDroppedFailure(std::string_view during) noexcept {
+void RecordDroppedFailure(std::string_view during, std::string_view why) noexcept {
     try {
         ui::Log().Add(ui::LogEntry{.kind = ui::LogKind::Dropped,
-                                   .text = CurrentExceptionText(),
+                                   .text = std::string(why),
                                    .source = ModuleName(),
                                    .during = std::string(during)});
     } catch (...) {
         // Not even the record could be made (out of memory): the failure is
         // dropped as the behaviour says, only without its trace.
     }
+}
+
+void RecordDroppedFailure(std::string_view during) noexcept {
+    std::string why;
+    try {
+        why = CurrentExceptionText();
+    } catch (...) {
+        // Out of memory while copying the description: recorded without it.
+    }
+    RecordDroppedFailure(during, why);
 }
 
 }  // namespace korvane::platform

@@ -168,6 +168,10 @@ struct StopCase {
     HResult (*call)(ITool& tool);
 };
 
+void PrintTo(const StopCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class ToolStops : public ComponentBases, public ::testing::WithParamInterface<StopCase> {};
 
 TEST_P(ToolStops, EndTheToolThroughItsStop) {

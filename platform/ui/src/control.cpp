@@ -158,6 +158,11 @@ Control& Control::SetToolTip(std::string toolTip) {
     return *this;
 }
 
+Control& Control::SetTag(std::string tag) {
+    tag_ = std::move(tag);
+    return *this;
+}
+
 Control& Control::AddItem(std::string entry) {
     Require(kListed, "list");
     list_.push_back(std::move(entry));

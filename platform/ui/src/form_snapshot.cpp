@@ -24,6 +24,7 @@ FormSnapshot TakeSnapshot(const Form& form) {
         s.enabled = c.Enabled();
         s.visible = c.Visible();
         if (!piece) s.toolTip = c.ToolTip();
+        s.tag = c.Tag();
         switch (kind) {
             case K::Label:
             case K::Frame:

@@ -95,8 +95,11 @@ void ChooseEntry(Control& control, std::string_view entry) {
     const auto& list = control.List();
     auto found = std::find(list.begin(), list.end(), entry);
     if (found == list.end()) {
-        throw ActionRefused("cannot choose \"" + std::string(entry) + "\" in " + control.Path() +
-                            ": no such entry");
+        std::string entries;
+        for (const std::string& e : list) entries += (entries.empty() ? "" : ", ") + e;
+        throw ActionRefused(
+            "cannot choose \"" + std::string(entry) + "\" in " + control.Path() +
+            (list.empty() ? ": the list is empty" : ": the entries are " + entries));
     }
     ChooseEntry(control, static_cast<int>(found - list.begin()));
 }

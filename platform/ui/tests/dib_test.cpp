@@ -58,6 +58,10 @@ struct Depth {
     std::int32_t height;
 };
 
+void PrintTo(const Depth& c, std::ostream* os) {
+    *os << c.bits << "-bit " << c.width << "x" << c.height;
+}
+
 class DibRoundTripTest : public ::testing::TestWithParam<Depth> {};
 
 TEST_P(DibRoundTripTest, EncodedBitmapsDecodeEqual) {
@@ -118,6 +122,10 @@ struct Corruption {
     std::function<void(std::vector<std::uint8_t>&)> corrupt;  // of a 4-bit .bmp file
     const char* message;
 };
+
+void PrintTo(const Corruption& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class MalformedBitmapTest : public ::testing::TestWithParam<Corruption> {};
 

@@ -27,6 +27,10 @@ struct CodeChange {
     std::function<void(Control&)> change;
 };
 
+void PrintTo(const CodeChange& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class CodeChangeTest : public UiTest, public ::testing::WithParamInterface<CodeChange> {};
 
 TEST_P(CodeChangeTest, RunsNoHandler) {

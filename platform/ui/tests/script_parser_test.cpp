@@ -64,6 +64,10 @@ struct Malformed {
     const char* message;
 };
 
+void PrintTo(const Malformed& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class MalformedScriptTest : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedScriptTest, NamesWhereAndWhat) {

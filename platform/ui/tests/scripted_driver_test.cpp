@@ -179,20 +179,29 @@ TEST_F(ScriptedDriverTest, ActionsAUserCannotTakeAreRefusedAndRecorded) {
     dialog.form["CmdOK"].SetEnabled(false);
     dialog.form["Frame1"].SetEnabled(false);
     dialog.form["Units"].SetEditable(false);
-    Driver().Enqueue(DialogScript{
-        .actions = {A::ClickOn("CmdOK"), A::ClickOn("Option2"), A::Set("Units", "g"),
-                    A::Choose("Units", "g"), A::ClickOn("NoSuchButton"), A::ClickOn("CmdCancel")}});
+    Driver().Enqueue(
+        DialogScript{.actions = {A::ClickOn("CmdOK"), A::ClickOn("Option2"), A::Set("Units", "g"),
+                                 A::Choose("Units", "g"), A::ClickOn("NoSuchButton"),
+                                 A::Choose("Unit", "kg"), A::ClickOn("CmdCancel")}});
     dialog.form.ShowModal();
 
     EXPECT_THAT(dialog.calls, ElementsAre("Load", "CmdCancel"));
     EXPECT_EQ(dialog.form["Option2"].Value(), 0);
-    EXPECT_THAT(Errors(),
-                ElementsAre(AllOf(HasSubstr("action 1"), HasSubstr("LoadData.CmdOK"),
-                                  HasSubstr("disabled")),
-                            AllOf(HasSubstr("action 2"), HasSubstr("frame Frame1 is disabled")),
-                            AllOf(HasSubstr("action 3"), HasSubstr("drop-down list")),
-                            AllOf(HasSubstr("action 4"), HasSubstr("no such entry")),
-                            AllOf(HasSubstr("action 5"), HasSubstr("NoSuchButton"))));
+    EXPECT_THAT(
+        Errors(),
+        ElementsAre(
+            AllOf(HasSubstr("action 1"), HasSubstr("LoadData.CmdOK"), HasSubstr("disabled")),
+            AllOf(HasSubstr("action 2"), HasSubstr("frame Frame1 is disabled")),
+            AllOf(HasSubstr("action 3"), HasSubstr("drop-down list")),
+            // A name or an entry the form lacks: the error lists
+            // those the script could have given.
+            AllOf(HasSubstr("action 4"), HasSubstr("cannot choose \"g\" in LoadData.Units: the "
+                                                   "entries are lb, N, kg")),
+            AllOf(HasSubstr("action 5"),
+                  HasSubstr("no control named \"NoSuchButton\": the controls "
+                            "to click are Option1, Option2, ClockWise, CmdOK, "
+                            "CmdCancel")),
+            AllOf(HasSubstr("action 6"), HasSubstr("the controls to choose in are Units"))));
 }
 
 TEST_F(ScriptedDriverTest, KeysReachTheKeyPressHandlerThenTheirButtons) {

@@ -41,6 +41,10 @@ struct FaceCase {
     bool proper;  // encloses area as traced
 };
 
+void PrintTo(const FaceCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
 class FaceWalk : public ::testing::TestWithParam<FaceCase> {};
 
 TEST_P(FaceWalk, TracesTheFaceAroundTheStart) {
@@ -236,6 +240,10 @@ struct SpikeCase {
     std::vector<Point> before;
     std::vector<Point> after;
 };
+
+void PrintTo(const SpikeCase& c, std::ostream* os) {
+    *os << c.name;
+}
 
 class Spikes : public ::testing::TestWithParam<SpikeCase> {};
 

@@ -6,6 +6,7 @@
 #include "host_model/tool.h"
 #include "platform/kit/tool_base.h"
 #include "vantric/local_menu.h"
+#include "vantric/section_list.h"
 #include "vantric/section_session.h"
 #include "vantric/user_axis_line.h"
 
@@ -57,6 +58,11 @@ class BeamParameters final : public korvane::platform::ToolBase<BeamParameters> 
     // prompt; then drops the host references kept from the last click.
     void StopTool() noexcept;
 
+    // After a pick stored a new section: shows its results in the dialog,
+    // its fill yellow, and then rebuilds the local menu, which returns the
+    // tool to picking by closed graphic with the relative axis off.
+    void ShowAddedSection(const AddedSection& added);
+
     // State, for the pick routines and for tests.
     SectionSession& Session() { return session_; }
     const LocalMenu& Menu() const { return menu_; }
@@ -78,6 +84,9 @@ class BeamParameters final : public korvane::platform::ToolBase<BeamParameters> 
     // Removes the menu and shows it rebuilt for the current section count.
     void RebuildMenu();
     void PickAt(double wx, double wy);
+    // The local menu's "Show Parameters Page": the results of all sections
+    // combined, newest fill yellow. Nothing when the list is empty.
+    void ShowParametersPage();
     void AxisClick(korvane::IView& view, double wx, double wy);
     void ToggleRelativeAxis();
     void TogglePickMode(std::int32_t item);

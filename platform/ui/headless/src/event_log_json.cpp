@@ -41,6 +41,7 @@ nlohmann::json ToJson(const ControlSnapshot& c) {
     if (c.isDefault) j["default"] = true;
     if (c.isCancel) j["cancel"] = true;
     if (!c.toolTip.empty()) j["toolTip"] = ToUtf8(c.toolTip);
+    if (!c.tag.empty()) j["tag"] = ToUtf8(c.tag);
     if (!c.container.empty()) j["container"] = ToUtf8(c.container);
     return j;
 }

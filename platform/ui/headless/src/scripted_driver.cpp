@@ -27,6 +27,43 @@ std::string ExpectedForm(const DialogScript& script) {
     return expected;
 }
 
+// The controls a script can act on by a verb, in the order they were added.
+bool TakesVerb(const Control& control, ScriptAction::Verb verb) {
+    using K = ControlKind;
+    switch (verb) {
+        case ScriptAction::Verb::SetText:
+            return control.Kind() == K::TextBox ||
+                   (control.Kind() == K::ComboBox && control.Editable());
+        case ScriptAction::Verb::Choose:
+            return control.Kind() == K::ComboBox || control.Kind() == K::ListBox;
+        case ScriptAction::Verb::Click:
+            return control.Kind() == K::CommandButton || control.Kind() == K::CheckBox ||
+                   control.Kind() == K::OptionButton;
+        case ScriptAction::Verb::Key:
+        case ScriptAction::Verb::Answer:
+            return false;
+    }
+    return false;
+}
+
+// The control a script action names; a name the form does not have is
+// refused with the names the script could have used.
+Control& Target(Form& form, const ScriptAction& action) {
+    if (Control* control = form.Find(action.control)) return *control;
+    std::string names;
+    for (const auto& control : form.Controls()) {
+        if (control->Name().empty() || !TakesVerb(*control, action.verb)) continue;
+        names += (names.empty() ? "" : ", ") + control->Name();
+    }
+    const char* what = action.verb == ScriptAction::Verb::SetText  ? "to type into"
+                       : action.verb == ScriptAction::Verb::Choose ? "to choose in"
+                                                                   : "to click";
+    throw ActionRefused("form " + form.Name() + " has no control named \"" + action.control +
+                        "\": " +
+                        (names.empty() ? "it has no control " + std::string(what)
+                                       : "the controls " + std::string(what) + " are " + names));
+}
+
 bool Matches(const DialogScript& script, const Form& form) {
     return (!script.form || *script.form == form.Name()) &&
            (!script.caption || *script.caption == form.Caption());
@@ -96,17 +133,17 @@ void ScriptedDriver::Perform(Form& form, const ScriptAction& action, std::size_t
     try {
         switch (action.verb) {
             case V::SetText:
-                TypeText(form[action.control], action.text);
+                TypeText(Target(form, action), action.text);
                 break;
             case V::Choose:
                 if (action.index) {
-                    ChooseEntry(form[action.control], *action.index);
+                    ChooseEntry(Target(form, action), *action.index);
                 } else {
-                    ChooseEntry(form[action.control], action.text);
+                    ChooseEntry(Target(form, action), action.text);
                 }
                 break;
             case V::Click:
-                Click(form[action.control]);
+                Click(Target(form, action));
                 break;
             case V::Key:
                 PressKey(form, action.keyCode);

@@ -110,6 +110,12 @@ class Control {
     const std::string& ToolTip() const;
     Control& SetToolTip(std::string toolTip);
 
+    // A text the program keeps with a control and never shows (such as the
+    // exact number behind a rounded display). Every kind has one; it is empty
+    // until set, and pictures leave it out.
+    const std::string& Tag() const { return tag_; }
+    Control& SetTag(std::string tag);
+
     // Lists of combo and list boxes. ClearList also empties a combo box's text.
     Control& AddItem(std::string entry);
     Control& ClearList();
@@ -185,6 +191,7 @@ class Control {
     bool enabled_ = true;
     bool visible_ = true;
     std::string toolTip_;
+    std::string tag_;
     std::vector<std::string> list_;
     int listIndex_ = -1;
     bool editable_ = true;

@@ -20,6 +20,7 @@ struct ControlSnapshot {
     bool enabled = true;
     bool visible = true;
     std::string toolTip{};
+    std::string tag{};
     std::vector<std::string> list{};
     int listIndex = -1;
     // The name of the containing frame, or of the picture host of a piece;

@@ -23,8 +23,9 @@ struct RunOptions {
 // Replays a session through the stand-in host: registers every module of the
 // component folder, builds the drawing, runs the steps and writes
 // out/report.json, out/drawing.png and out/drawing.svg (with pictures of the
-// forms shown in out/forms and snapshots in out/snapshots), and the final
-// drawing as DXF where the options or the session ask for it. Prints a short
+// forms as they opened and closed in out/forms, snapshots in out/snapshots,
+// out/results.csv when the section tool showed results, and the final drawing
+// as DXF where the options or the session ask for it). Prints a short
 // summary to summary.
 //
 // Malformed input (a session file that is missing or not JSON, an unknown

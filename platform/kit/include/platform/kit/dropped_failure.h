@@ -18,6 +18,10 @@ namespace korvane::platform {
 // dropped while doing `during` ("clear the prompt", "closed-area pick").
 void RecordDroppedFailure(std::string_view during) noexcept;
 
+// Records a failure the component found itself, without an exception: why
+// an operation it gave up on did not happen ("nothing to pick at (2, 3)").
+void RecordDroppedFailure(std::string_view during, std::string_view why) noexcept;
+
 // Runs one statement whose failure the behaviour skips: an exception is
 // recorded and the caller goes on with its next statement. True when the
 // statement ran through.
