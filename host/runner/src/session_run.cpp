@@ -29,6 +29,7 @@
 #include "property_values.h"
 #include "run_summary.h"
 #include "session_file.h"
+#include "session_json.h"
 #include "step_kinds.h"
 
 namespace korvane::host::runner {
@@ -69,20 +70,6 @@ void RemoveEarlierPictures(const fs::path& folder, const std::regex& pattern) {
             std::regex_match(entry.path().filename().string(), pattern)) {
             fs::remove(entry.path(), error);
         }
-    }
-}
-
-Json ReadSessionFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-        throw SessionError(file.string() + ": there is no such session file");
-    }
-    std::ifstream stream(file);
-    if (!stream) throw SessionError(file.string() + ": the session file cannot be read");
-    try {
-        return Json::parse(stream);
-    } catch (const Json::parse_error& e) {
-        throw SessionError(file.string() + ": not valid JSON: " + e.what());
     }
 }
 
@@ -147,8 +134,13 @@ class SessionRun {
     SessionRun(RunOptions options, Session session)
         : options_(std::move(options)), session_(std::move(session)) {}
 
+    // Builds the host and the drawing and checks what the session starts:
+    // everything that can refuse the session, before anything is written.
     void SetUp();
     void CheckStarts();
+    // Clears the output folder of an earlier run's pictures and sets up the
+    // scripted user and the printer.
+    void PrepareOutput();
     void RunSteps();
     void Finish(std::ostream& summary);
 
@@ -268,18 +260,18 @@ void SessionRun::WriteFormPicture(const ui::Form& form) {
 }
 
 void SessionRun::SetUp() {
-    fs::create_directories(options_.out);
-    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
-    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
-    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
-
     host_.emplace(options_.components);
     if (!host_->registrationError.empty()) RecordError("host", host_->registrationError);
     Drawing& drawing = *host_->drawing;
 
     const PropertiesPtr properties = drawing.Properties();
     for (const auto& [name, value] : session_.drawingProperties) {
-        properties->Item(name)->SetValue(PropertyValue(value, std::nullopt, "drawing", name));
+        const Variant written = PropertyValue(value, std::nullopt, "drawing", name);
+        try {
+            properties->Item(name)->SetValue(written);
+        } catch (const HostError& e) {
+            throw SessionError("drawing: the property " + Quote(name) + ": " + e.what());
+        }
     }
 
     GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, keys_);
@@ -291,15 +283,26 @@ void SessionRun::SetUp() {
     ViewWindow window;
     window.screenWidth = spec.screenWidth;
     window.screenHeight = spec.screenHeight;
-    host_->view = View::Create(host_->drawing, window);
-    host_->view->FitToDrawing();
-    if (spec.centre) host_->view->SetCentre(spec.centre->x, spec.centre->y);
-    if (spec.height) host_->view->SetScale(*spec.height);
-    host_->view->SetSnap(spec.snap);
+    try {
+        host_->view = View::Create(host_->drawing, window);
+        host_->view->FitToDrawing();
+        if (spec.centre) host_->view->SetCentre(spec.centre->x, spec.centre->y);
+        if (spec.height) host_->view->SetScale(*spec.height);
+        host_->view->SetSnap(spec.snap);
+    } catch (const HostError& e) {
+        throw SessionError(std::string("view: ") + e.what());
+    }
     drawing.SetActiveView(host_->view);
 
     host_->pages.emplace(host_->application);
     graphicsAtStart_ = drawing.Store().TopLevel();
+}
+
+void SessionRun::PrepareOutput() {
+    fs::create_directories(options_.out);
+    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
+    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
+    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
 
     driver_ = std::make_shared<ui::ScriptedDriver>(session_.dialogs);
     ui::SetUserDriver(driver_);
@@ -388,7 +391,14 @@ void SessionRun::Finish(std::ostream& summary) {
     step_ = -1;
 
     // The drawing as the user sees it after the last step.
-    if (session_.view.Fit()) host_->view->FitToDrawing();
+    if (session_.view.Fit()) {
+        try {
+            host_->view->FitToDrawing();
+        } catch (const HostError& e) {
+            RecordError(kRunnerSource,
+                        std::string("the view could not be fitted to the drawing: ") + e.what());
+        }
+    }
     Json pictures = Json::array();
     WritePictures(options_.out / "drawing", pictures);
     const Json finalDrawing = DrawingJson(drawing);
@@ -474,10 +484,11 @@ void SessionRun::Finish(std::ostream& summary) {
 }  // namespace
 
 void RunSession(const RunOptions& options, std::ostream& summary) {
-    Session session = ParseSession(ReadSessionFile(options.session));
+    Session session = ParseSession(ReadSessionJson(options.session));
     SessionRun run(options, std::move(session));
     run.SetUp();
     run.CheckStarts();
+    run.PrepareOutput();
     run.RunSteps();
     run.Finish(summary);
 }
