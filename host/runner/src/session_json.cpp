@@ -69,8 +69,8 @@ std::string PlaceIn(const std::string& text, std::size_t read) {
 // the reader gives in the file's terms.
 std::string ParserReason(const std::string& what) {
     std::string reason = what;
-    if (const std::size_t code = reason.find("] "); reason.rfind("[json.exception.", 0) == 0 &&
-                                                     code != std::string::npos) {
+    if (const std::size_t code = reason.find("] ");
+        reason.rfind("[json.exception.", 0) == 0 && code != std::string::npos) {
         reason.erase(0, code + 2);
     }
     if (reason.rfind("parse error", 0) == 0) {

@@ -93,7 +93,8 @@ INSTANTIATE_TEST_SUITE_P(
                         return std::string(R"({"steps": [)") + kStartTool +
                                R"(, {"do": "click", "at": [1e308, 1e308]}]})";
                     },
-                    0, "step 2 (click): View.WorldToScreen: the point (1E+308, 1E+308) lies too far"},
+                    0,
+                    "step 2 (click): View.WorldToScreen: the point (1E+308, 1E+308) lies too far"},
         HostileCase{"ViewCentredFarAway",
                     [] {
                         return std::string(R"({"view": {"centre": [1e308, 0], "height": 1},
@@ -116,12 +117,13 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"DeeplyNestedGroups", [] { return NestedGroups(5000); }, 1,
                     "too deeply nested: objects and lists nest at most 256 levels deep"},
         HostileCase{"GroupsNestedWithinTheLimit", [] { return NestedGroups(120); }, 0, ""},
-        HostileCase{"KeyGivenTwice",
-                    [] {
-                        return Fixed(
-                            R"({"graphics": [{"kind": "circle", "centre": [0, 0], "radius": 1, "radius": -1}]})");
-                    },
-                    1, "session.json: line 1, column 72: the key \"radius\" is given twice"},
+        HostileCase{
+            "KeyGivenTwice",
+            [] {
+                return Fixed(
+                    R"({"graphics": [{"kind": "circle", "centre": [0, 0], "radius": 1, "radius": -1}]})");
+            },
+            1, "session.json: line 1, column 72: the key \"radius\" is given twice"},
         HostileCase{"NegativeRadius",
                     [] {
                         return Fixed(R"({"graphics": [{"kind": "arc", "centre": [0, 0],
@@ -164,9 +166,8 @@ TEST_F(RunnerFixture, RefusedSessionLeavesTheEarlierOutputAlone) {
     fs::create_directories(out / "forms");
     std::ofstream(out / "report.json") << "{}";
     std::ofstream(out / "forms" / "001-Form1.png") << "picture";
-    for (const char* session :
-         {R"({"steps": [{"do": "start", "command": "AddOns|Nope"}]})",
-          R"({"graphics": [{"kind": "curve", "through": [[0, 0]]}]})"}) {
+    for (const char* session : {R"({"steps": [{"do": "start", "command": "AddOns|Nope"}]})",
+                                R"({"graphics": [{"kind": "curve", "through": [[0, 0]]}]})"}) {
         const ProgramRun run = RunSession(WriteSession(session));
         EXPECT_EQ(run.exitCode, 1) << session;
         EXPECT_EQ(ReadText(out / "report.json"), "{}");
