@@ -463,6 +463,25 @@ const HostileClick kHostileClicks[] = {
      {35, 20 + 5e-8},
      1600,
      nullptr},
+    // Squares too small for the tolerances are refused rather than shown
+    // with wrong values; the smallest that is shown has its own area.
+    {"SquareOfSideOneHundredThousandth",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 1e-5, 1e-5); },
+     {5e-6, 5e-6},
+     0,
+     "the figure is too small for the tolerances: it spans 1e-05 by 1e-05, and needs at least "
+     "0.003 either way"},
+    {"SquareOfSideTenThousandth",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 1e-4, 1e-4); },
+     {5e-5, 5e-5},
+     0,
+     "the figure is too small for the tolerances: it spans 0.0001 by 0.0001, and needs at "
+     "least 0.003 either way"},
+    {"SquareOfSideThreeThousandths",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 3e-3, 3e-3); },
+     {1.5e-3, 1.5e-3},
+     9e-6,
+     nullptr},
 };
 
 INSTANTIATE_TEST_SUITE_P(Drawings, HostileClicks, ::testing::ValuesIn(kHostileClicks),
