@@ -195,15 +195,16 @@ Json ReadSessionJson(const fs::path& file) {
     std::ostringstream buffer;
     buffer << stream.rdbuf();
     if (!stream) throw SessionError(file.string() + ": the session file cannot be read");
-    const std::string text = buffer.str();
+    return ParseSessionJson(buffer.str(), file.string());
+}
 
+Json ParseSessionJson(const std::string& text, const std::string& source) {
     std::size_t read = 0;
     SessionSax sax(read);
     const CountingIterator first(text.data(), &read);
     const CountingIterator last(text.data() + text.size(), &read);
     if (!Json::sax_parse(first, last, &sax)) {
-        throw SessionError(file.string() + ": " + PlaceIn(text, sax.FailedAt()) + ": " +
-                           sax.Reason());
+        throw SessionError(source + ": " + PlaceIn(text, sax.FailedAt()) + ": " + sax.Reason());
     }
     return std::move(sax.Document());
 }

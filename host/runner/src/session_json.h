@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "host/runner/session.h"
 
@@ -20,5 +21,9 @@ inline constexpr int kMaxSessionNesting = 256;
 // The reader keeps no stack of its own per level and builds the document
 // once, so that time and memory grow with the file alone.
 Json ReadSessionJson(const std::filesystem::path& file);
+
+// Reads session text as ReadSessionJson does, its messages starting with
+// `source` (the file's name) in place of the file's path.
+Json ParseSessionJson(const std::string& text, const std::string& source);
 
 }  // namespace korvane::host::runner
