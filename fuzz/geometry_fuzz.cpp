@@ -86,8 +86,8 @@ WalkOptions Limited(bool limitCrossings) {
 }
 
 bool Finite(const SectionParameters& p) {
-    for (const double v : {p.Area, p.OuterArea, p.HolesArea, p.xc, p.yc, p.Jxc, p.Jyc, p.Jxyc,
-                           p.Jp, p.Zxc, p.Zyc, p.Zpc, p.kx, p.ky, p.Angle, p.Jaxis, p.Zaxis}) {
+    for (const double v : {p.Area, p.OuterArea, p.HolesArea, p.xc, p.yc, p.Jxc, p.Jyc, p.Jxyc, p.Jp,
+                           p.Zxc, p.Zyc, p.Zpc, p.kx, p.ky, p.Angle, p.Jaxis, p.Zaxis}) {
         if (!std::isfinite(v)) return false;
     }
     return true;

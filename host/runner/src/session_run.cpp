@@ -401,7 +401,7 @@ void SessionRun::Finish(std::ostream& summary) {
     }
     Json pictures = Json::array();
     WritePictures(options_.out / "drawing", pictures);
-    const Json finalDrawing = DrawingJson(drawing);
+    Json finalDrawing = DrawingJson(drawing);
     const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
     const std::optional<LocalMenu> finalMenu = host_->application->PromptAndMenu().Menu();
 
@@ -425,11 +425,12 @@ void SessionRun::Finish(std::ostream& summary) {
                                 {"toolTip", command.toolTip}});
     }
     report["commands"] = std::move(commands);
-    report["steps"] = steps_;
+    // The steps and the user-interface log, with every form's controls as
+    // shown, grow with the session: moved into the report, not copied.
+    report["steps"] = std::move(steps_);
     report["prompts"] = prompts_;
     report["localMenus"] = localMenus_;
     report["toolStatus"] = toolStatus_;
-    report["userInterface"] = userInterface_;
     Json messageBoxes = Json::array();
     Json forms = Json::array();
     Json dropped = Json::array();
@@ -438,24 +439,33 @@ void SessionRun::Finish(std::ostream& summary) {
         if (entry["event"] == "messageBox") messageBoxes.push_back(entry);
         if (entry["event"] == "dropped") dropped.push_back(entry);
         if (entry["event"] == "formShown") {
-            Json form = entry;
-            form.erase("controls");
+            Json form = Json::object();
+            for (const auto& [key, value] : entry.items()) {
+                if (key != "controls") form[key] = value;
+            }
             forms.push_back(std::move(form));
         }
         if (entry["event"] == "beep") ++beeps;
     }
+    report["userInterface"] = std::move(userInterface_);
     report["forms"] = forms;
     report["messageBoxes"] = messageBoxes;
     report["beeps"] = beeps;
     report["errors"] = errors_;
     report["droppedFailures"] = dropped;
     report["unusedDialogScripts"] = driver_->Pending();
-    report["drawing"] = finalDrawing;
+    // The drawing, every graphic with its vertices, is most of the report:
+    // moved in, not copied, and the report written to the file as it is
+    // serialised rather than through a string of its own.
+    report["drawing"] = std::move(finalDrawing);
     report["pictures"] = pictures;
 
     const fs::path reportFile = options_.out / "report.json";
     std::ofstream stream(reportFile);
-    stream << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(stream), ' ',
+                                              Json::error_handler_t::replace);
+    writer.dump(report, true, false, 2);
+    stream << "\n";
     if (!stream) throw std::runtime_error(reportFile.string() + " could not be written");
 
     RunSummary facts;
@@ -464,7 +474,7 @@ void SessionRun::Finish(std::ostream& summary) {
     facts.stepFailures = stepFailures_;
     facts.toolsStarted = host_->tools->StartedTools();
     facts.graphicsAtStart = graphicsAtStart_;
-    facts.finalDrawing = &finalDrawing;
+    facts.finalDrawing = &report["drawing"];
     facts.finalPrompt = finalPrompt;
     facts.finalMenu = finalMenu ? finalMenu->captions : std::vector<std::string>{};
     facts.forms = &forms;
