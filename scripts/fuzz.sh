@@ -16,8 +16,11 @@ harnesses=("$@")
 [ ${#harnesses[@]} -eq 0 ] && harnesses=(geometry_fuzz session_fuzz)
 
 build_dir="$root/build-fuzz"
+# Optimised lightly and with line tables only, which keeps the build short
+# and the stacks of a finding readable; assertions stay on.
 cmake -S "$root" -B "$build_dir" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DKORVANE_FUZZ=ON \
-  -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+  -DKORVANE_BENCHMARKS=OFF -DCMAKE_BUILD_TYPE=Release \
+  -DCMAKE_CXX_FLAGS_RELEASE="-O1 -gline-tables-only" >/dev/null
 cmake --build "$build_dir" --target "${harnesses[@]}"
 
 mkdir -p "$build_dir/findings"
