@@ -33,8 +33,8 @@ void BM_DrawingOfClosedSquares(benchmark::State& state) {
     double bytesPerGraphic = 0;
     for (auto _ : state) {
         const std::size_t before = HeapInUse();
-        auto application =
-            Application::Create([](const std::string& progId) -> korvane::ComPtr<korvane::IUnknown> {
+        auto application = Application::Create(
+            [](const std::string& progId) -> korvane::ComPtr<korvane::IUnknown> {
                 throw korvane::HostError("no component \"" + progId + "\" in the benchmark");
             });
         const auto drawing = application->ActiveHostDrawing();
@@ -47,8 +47,7 @@ void BM_DrawingOfClosedSquares(benchmark::State& state) {
         const auto view = View::Create(drawing, korvane::host::ViewWindow{{0, 0}, 10, 800, 600});
         drawing->SetActiveView(view);
         view->FitToDrawing();
-        bytesPerGraphic =
-            static_cast<double>(HeapInUse() - before) / static_cast<double>(count);
+        bytesPerGraphic = static_cast<double>(HeapInUse() - before) / static_cast<double>(count);
         state.PauseTiming();
         application->Close();
         state.ResumeTiming();
