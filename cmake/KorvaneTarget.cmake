@@ -4,6 +4,11 @@
 set(KORVANE_SANITIZER_FLAGS -fsanitize=address,undefined -fno-omit-frame-pointer
     -fno-sanitize-recover=all)
 
+# The fuzz build instruments every target for coverage and checks it with the
+# same sanitizers; the harnesses add libFuzzer's own main (fuzz/).
+set(KORVANE_FUZZ_FLAGS -fsanitize=fuzzer-no-link,address,undefined -fno-omit-frame-pointer
+    -fno-sanitize-recover=all)
+
 function(korvane_target target)
   target_compile_features(${target} PRIVATE cxx_std_20)
   target_compile_options(${target} PRIVATE
@@ -13,6 +18,10 @@ function(korvane_target target)
     # Line tables are all a sanitizer's report needs to name the place.
     target_compile_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS} -g1)
     target_link_options(${target} PRIVATE ${KORVANE_SANITIZER_FLAGS})
+  endif()
+  if(KORVANE_FUZZ)
+    target_compile_options(${target} PRIVATE ${KORVANE_FUZZ_FLAGS})
+    target_link_options(${target} PRIVATE -fsanitize=address,undefined)
   endif()
 endfunction()
 

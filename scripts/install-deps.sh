@@ -9,6 +9,8 @@ packages=(
   nlohmann-json3-dev libboost-dev libcairo2-dev libeigen3-dev
   libdxflib-dev
   clang-format clang-tidy
+  # The fuzz harnesses: clang with libFuzzer and its sanitizer runtimes.
+  clang libclang-rt-14-dev
   # Writes the DXF test fixtures and reads exports back in tests; never linked.
   python3-ezdxf
 )

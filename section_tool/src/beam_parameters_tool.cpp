@@ -11,6 +11,7 @@
 #include "platform_ui/clock.h"
 #include "vantric/drawing_unit.h"
 #include "vantric/results_dialog.h"
+#include "vantric/section_list.h"
 #include "vantric/section_picks.h"
 #include "vantric/section_tool_error.h"
 #include "vantric/tool_prompts.h"
@@ -98,7 +99,7 @@ korvane::Point2 BeamParameters::TakeClick(const korvane::DrawingPtr& drawing,
     session_.graphics = drawing->Graphics();
     session_.view = view;
     const korvane::Point2 world = view->ScreenToWorld(x, y);
-    session_.tileMode = drawing->Properties()->Item("TileMode")->Value().AsInt32();
+    session_.tileMode = TileMode(*drawing);
     // Without a layer the marks stay on the host's default one.
     session_.activeLayer.reset();
     SkipOnFailure("read the active layer", [&] { session_.activeLayer = drawing->ActiveLayer(); });

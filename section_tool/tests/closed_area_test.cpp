@@ -387,6 +387,119 @@ TEST_F(ClosedAreaTest, BoundaryWithAGapFailsNamingItsOpenEnd) {
                                              "the boundary stops at an open end near (20, 10)")));
 }
 
+// Hostile clicks and figures too thin for the tolerances: each ends with its
+// area or with the reason it gives up, and never by running out of time. The
+// clock runs a millisecond further at every look, so that a search that
+// stalls ends by its time limit within a moment and shows as that.
+struct HostileClick {
+    std::string name;
+    void (*draw)(Sketch&);
+    Point2 click;
+    double area;         // when an area is found
+    const char* reason;  // when the search gives up
+};
+
+void PrintTo(const HostileClick& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HostileClicks : public ClosedAreaTest, public ::testing::WithParamInterface<HostileClick> {
+  protected:
+    HostileClicks() {
+        korvane::ui::SetClockForTesting(
+            [this] { return 1000.0f + 0.001f * static_cast<float>(reads_++); });
+    }
+    ~HostileClicks() override { korvane::ui::SetClockForTesting({}); }
+
+  private:
+    int reads_ = 0;
+};
+
+TEST_P(HostileClicks, EndWithTheirAreaOrTheirReason) {
+    const HostileClick& c = GetParam();
+    Sketch sketch = Draw();
+    c.draw(sketch);
+    if (c.reason == nullptr) {
+        ASSERT_TRUE(ClickArea(c.click.x, c.click.y)) << ::testing::PrintToString(Reasons());
+        EXPECT_NEAR(NetArea(), c.area, 1e-6 * c.area);
+    } else {
+        EXPECT_FALSE(ClickArea(c.click.x, c.click.y));
+        EXPECT_TRUE(Failed());
+        EXPECT_THAT(Reasons(), ElementsAre(c.reason));
+    }
+}
+
+void Box40(Sketch& s) {
+    s.Rectangle4Lines(0, 0, 40, 40);
+}
+
+const HostileClick kHostileClicks[] = {
+    {"FarRightOfTheDrawingAndTheView",
+     &Box40,
+     {1e12, 20},
+     0,
+     "no closed area: no boundary loop left of the click"},
+    {"FarAboveTheDrawing",
+     &Box40,
+     {20, 1e12},
+     0,
+     "no closed area: no boundary loop left of the click"},
+    {"FarLeftOfTheDrawing",
+     &Box40,
+     {-1e12, 20},
+     0,
+     "no closed area: no boundary loop left of the click"},
+    // The view shows the window around the origin; the box lies far to its
+    // left and is found all the same.
+    {"FigureLeftOfTheView",
+     [](Sketch& s) { s.Rectangle4Lines(-1000, -10, -980, 10); },
+     {-990, 0},
+     400,
+     nullptr},
+    // A dangling line from the left side that rises less than the tolerance,
+    // clicked level with it: the start moves past it each time, and past the
+    // box, whose side the line's end coincides with at the click's level.
+    {"DanglingLineFlatterThanTheTolerance",
+     [](Sketch& s) {
+         Box40(s);
+         s.Line(0, 20, 30, 20 + 1e-7);
+     },
+     {35, 20 + 5e-8},
+     0,
+     "no closed area: no boundary loop left of the click"},
+    // An ellipse too flat for the tolerances is an island of no area.
+    {"EllipseOfRatioOneBillionth",
+     [](Sketch& s) {
+         Box40(s);
+         kinds::AddCircle(s.drawing, kinds::Ellipse({20, 20}, 10, 1e-9, 0));
+     },
+     {35, 20 + 5e-8},
+     1600,
+     nullptr},
+    // Squares too small for the tolerances are refused rather than shown
+    // with wrong values; the smallest that is shown has its own area.
+    {"SquareOfSideOneHundredThousandth",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 1e-5, 1e-5); },
+     {5e-6, 5e-6},
+     0,
+     "the figure is too small for the tolerances: it spans 1e-05 by 1e-05, and needs at least "
+     "0.003 either way"},
+    {"SquareOfSideTenThousandth",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 1e-4, 1e-4); },
+     {5e-5, 5e-5},
+     0,
+     "the figure is too small for the tolerances: it spans 0.0001 by 0.0001, and needs at "
+     "least 0.003 either way"},
+    {"SquareOfSideThreeThousandths",
+     [](Sketch& s) { s.Rectangle4Lines(0, 0, 3e-3, 3e-3); },
+     {1.5e-3, 1.5e-3},
+     9e-6,
+     nullptr},
+};
+
+INSTANTIATE_TEST_SUITE_P(Drawings, HostileClicks, ::testing::ValuesIn(kHostileClicks),
+                         [](const auto& row) { return row.param.name; });
+
 TEST_F(ClosedAreaTest, LoopOfMoreThanTwoThousandVerticesFails) {
     kinds::Piece ring;
     for (int k = 0; k < 2100; ++k) {

@@ -218,8 +218,8 @@ TEST_F(ConvertGraphicTest, FailuresLeaveTheContourAlone) {
         {"arc of ratio 0",
          G(kinds::AddArc(*drawing, kinds::EllipticalArc({0, 0}, 1, 0, 0.5, 0, 1)))},
         {"arc of radius 0", G(kinds::AddArc(*drawing, kinds::CircularArc({0, 0}, 0, 0, 1)))},
-        // The sum of the x coordinates overflows.
-        {"overflowing sums", G(Outline({{{1.7e308, 0}, {1.7e308, 1}}}, false))},
+        // The sum of the x coordinates overflows, each within the host's range.
+        {"overflowing sums", G(Outline({Piece(20, {1e307, 0})}, false))},
         {"deleted graphic", deleted},
     };
     for (const auto& failing : cases) {

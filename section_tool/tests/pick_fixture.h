@@ -36,6 +36,7 @@ class PickingView final : public korvane::IView {
     korvane::Point2 WorldToScreen(double x, double y) override { return {x, y}; }
     double Scale() override { return 70; }
     korvane::Extents ViewExtents() override { return picks_->ViewExtents(); }
+    std::optional<korvane::Extents> DrawingExtents() override { return picks_->DrawingExtents(); }
     korvane::Point3 WorldToPlane(const korvane::Point3& world) override { return world; }
     korvane::Point3 PlaneToWorld(const korvane::Point3& plane) override { return plane; }
     void Refresh() override {}

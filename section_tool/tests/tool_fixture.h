@@ -42,6 +42,8 @@ class TestView final : public korvane::IView {
     korvane::Point2 WorldToScreen(double x, double y) override { return {x, y}; }
     double Scale() override { return scale_; }
     korvane::Extents ViewExtents() override { return {0, 0, scale_, scale_}; }
+    // Picks nothing, so shows no graphic.
+    std::optional<korvane::Extents> DrawingExtents() override { return std::nullopt; }
     korvane::Point3 WorldToPlane(const korvane::Point3& world) override { return world; }
     korvane::Point3 PlaneToWorld(const korvane::Point3& plane) override { return plane; }
     void Refresh() override { ++refreshes; }

@@ -2,10 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "host_model/graphics.h"
 #include "platform_ui/clipboard.h"
 #include "platform_ui/dib.h"
+#include "platform_ui/event_log.h"
 #include "tool_fixture.h"
 #include "vantric/section_list.h"
 
@@ -145,6 +148,21 @@ TEST_F(ToolFrame, ClickKeepsTheDrawingViewLayerAndTime) {
     AddSquare(0, 0, 1);
     EXPECT_EQ(Record(Session().sections.At(0).FillGraphicId)->layer, "Sections");
     EXPECT_EQ(Record(Session().sections.At(0).MarkerGraphicId)->layer, "Sections");
+}
+
+// A click the tool cannot take stops the tool, with the reason, naming what
+// it could not read, in the log that the session report shows.
+TEST_F(ToolFrame, ClickOnADrawingWithAnUnreadableTileModeStopsWithTheReason) {
+    drawing->Properties()->Item("TileMode")->SetValue(korvane::Variant(std::string("x")));
+    Run();
+    ClickAt(2, 3);
+    std::vector<std::string> reasons;
+    for (const auto& entry : korvane::ui::Log().OfKind(korvane::ui::LogKind::Dropped)) {
+        reasons.push_back(entry.during + ": " + entry.text);
+    }
+    EXPECT_THAT(reasons, ElementsAre("take the click: the drawing property \"TileMode\": cannot "
+                                     "convert a string value to a 32-bit integer"));
+    EXPECT_EQ(Events().Prompt(), "");
 }
 
 TEST_F(ToolFrame, RelativeAxisTakesThreeClicks) {

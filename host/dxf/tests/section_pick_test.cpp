@@ -46,6 +46,7 @@ class WindowView final : public IView {
     Point2 WorldToScreen(double x, double y) override { return {x, y}; }
     double Scale() override { return view_->Scale(); }
     Extents ViewExtents() override { return view_->ViewExtents(); }
+    std::optional<Extents> DrawingExtents() override { return view_->DrawingExtents(); }
     Point3 WorldToPlane(const Point3& world) override { return world; }
     Point3 PlaneToWorld(const Point3& plane) override { return plane; }
     void Refresh() override {}

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cmath>
 
+#include "coordinate_range.h"
 #include "host/model/drawing.h"
 #include "host_model/graphics.h"
 #include "host_model/host_error.h"
@@ -73,15 +74,6 @@ void DrawingState::RequireOwner(GraphicId owner) {
     if (owner != kNoGraphic) Require(owner);
 }
 
-void DrawingState::RequireFinite(std::initializer_list<double> values, const char* what) const {
-    for (double value : values) {
-        if (!std::isfinite(value)) {
-            throw HostError(std::string(what) + " needs finite numbers, got " +
-                            Variant(value).ToText());
-        }
-    }
-}
-
 GraphicId DrawingState::Insert(GraphicRecord record) {
     if (record.layer.empty()) record.layer = activeLayer_;
     const GraphicId owner = record.parent;
@@ -128,7 +120,8 @@ GraphicId DrawingState::AddGraphic(GraphicId owner, std::int32_t kind,
 }
 
 GraphicId DrawingState::AddCircle(GraphicId owner, const Point3& centre, const Point3& onCircle) {
-    RequireFinite({centre.x, centre.y, centre.z, onCircle.x, onCircle.y, onCircle.z}, "AddCircle");
+    RequireCoordinates({centre.x, centre.y, centre.z, onCircle.x, onCircle.y, onCircle.z},
+                       "AddCircle");
     RequireOwner(owner);
     GraphicRecord record;
     record.parent = owner;
@@ -150,9 +143,10 @@ GraphicId DrawingState::AddPlain(GraphicId owner, std::int32_t kind, const std::
 }
 
 void DrawingState::SetCircle(GraphicId id, const CircleGeometry& circle) {
-    RequireFinite({circle.centre.x, circle.centre.y, circle.centre.z, circle.axisPoint.x,
-                   circle.axisPoint.y, circle.axisPoint.z, circle.ratio, circle.start, circle.end},
-                  "a circle");
+    RequireCoordinates({circle.centre.x, circle.centre.y, circle.centre.z, circle.axisPoint.x,
+                        circle.axisPoint.y, circle.axisPoint.z},
+                       "a circle");
+    RequireFinite({circle.ratio, circle.start, circle.end}, "a circle");
     GraphicRecord& record = Require(id);
     record.circle = circle;
     record.vertices = CircleVertices(record);

@@ -59,7 +59,13 @@ class DrawingState : public std::enable_shared_from_this<DrawingState> {
 
     // Geometry. Index -1 is the reference point.
     static constexpr std::int32_t kReferencePoint = -1;
+    // Moves the graphic with its children; raises, changing nothing, when a
+    // coordinate would leave the drawing's range.
     void Transform(GraphicId id, const AffineMap& map);
+    // What Transform checks, without the change; `what` names the operation
+    // in the message.
+    void RequireTransformable(GraphicId id, const AffineMap& map,
+                              const char* what = "moving a graphic");
     std::int32_t AddVertex(GraphicId id, const VertexRecord& vertex);
     VertexRecord ReadVertex(GraphicId id, std::int32_t index);
     void WriteVertex(GraphicId id, std::int32_t index, const VertexRecord& vertex);
@@ -119,7 +125,6 @@ class DrawingState : public std::enable_shared_from_this<DrawingState> {
     void Changed(GraphicId id, GraphicChange change);
     void NotifyAdded(GraphicId id);
     void NotifyObservers(const std::function<void(DrawingObserver&)>& notify);
-    void RequireFinite(std::initializer_list<double> values, const char* what) const;
     PropertyBag& MutableProperties(GraphicId owner);
 
     void DeclareRegenProperties(GraphicId id, const std::string& progId);

@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "coordinate_range.h"
 #include "drawing_state.h"
 #include "host_model/host_error.h"
 
@@ -36,7 +37,9 @@ GraphicId DrawingState::CopyRecord(GraphicId sourceId, GraphicId owner,
 
 std::vector<GraphicId> DrawingState::Copy(const std::vector<GraphicId>& ids, const Point3& offset) {
     RequireFinite({offset.x, offset.y, offset.z}, "copying");
-    for (GraphicId id : ids) Require(id);
+    const AffineMap move = AffineMap::Translation(offset.x, offset.y, offset.z);
+    // Every copy must land within the drawing's range before the first is made.
+    for (GraphicId id : ids) RequireTransformable(id, move, "copying");
     std::vector<GraphicId> sources;
     for (GraphicId id : ids) {
         if (std::find(sources.begin(), sources.end(), id) == sources.end()) sources.push_back(id);
@@ -45,7 +48,6 @@ std::vector<GraphicId> DrawingState::Copy(const std::vector<GraphicId>& ids, con
     std::map<GraphicId, GraphicId> copies;
     std::vector<GraphicId> tops;
     for (GraphicId id : sources) tops.push_back(CopyRecord(id, store_.Find(id)->parent, copies));
-    const AffineMap move = AffineMap::Translation(offset.x, offset.y, offset.z);
     for (GraphicId top : tops) Transform(top, move);
 
     // In the order the copies were made (their IDs ascend).

@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "coordinate_range.h"
 #include "drawing_state.h"
 #include "host_model/host_error.h"
 
@@ -26,15 +27,40 @@ bool Coincide(const VertexRecord& a, const VertexRecord& b) {
 
 }  // namespace
 
-void DrawingState::Transform(GraphicId id, const AffineMap& map) {
+void DrawingState::RequireTransformable(GraphicId id, const AffineMap& map, const char* what) {
     Require(id);
+    for (GraphicId x : store_.Subtree(id)) {
+        const GraphicRecord& record = *store_.Find(x);
+        const auto check = [what](const VertexRecord& v) {
+            RequireCoordinates({v.x, v.y, v.z}, what);
+        };
+        GraphicRecord moved;
+        moved.typeName = record.typeName;
+        moved.vertices = record.vertices;
+        moved.referencePoint = record.referencePoint;
+        moved.circle = record.circle;
+        ApplyToRecord(moved, map);
+        for (const VertexRecord& v : moved.vertices) check(v);
+        if (moved.referencePoint) check(*moved.referencePoint);
+        if (moved.circle) {
+            const CircleGeometry& c = *moved.circle;
+            RequireCoordinates(
+                {c.centre.x, c.centre.y, c.centre.z, c.axisPoint.x, c.axisPoint.y, c.axisPoint.z},
+                what);
+            RequireFinite({c.ratio, c.start, c.end}, what);
+        }
+    }
+}
+
+void DrawingState::Transform(GraphicId id, const AffineMap& map) {
+    RequireTransformable(id, map);
     const std::vector<GraphicId> ids = store_.Subtree(id);
     for (GraphicId x : ids) ApplyToRecord(*store_.FindMutable(x), map);
     for (GraphicId x : ids) Changed(x, GraphicChange::Geometry);
 }
 
 std::int32_t DrawingState::AddVertex(GraphicId id, const VertexRecord& vertex) {
-    RequireFinite({vertex.x, vertex.y, vertex.z}, "Vertices.Add");
+    RequireCoordinates({vertex.x, vertex.y, vertex.z}, "Vertices.Add");
     GraphicRecord& record = Require(id);
     if (record.circle) {
         throw HostError("graphic " + Id(id) + " is a " + record.typeName +
@@ -61,7 +87,7 @@ VertexRecord DrawingState::ReadVertex(GraphicId id, std::int32_t index) {
 }
 
 void DrawingState::WriteVertex(GraphicId id, std::int32_t index, const VertexRecord& vertex) {
-    RequireFinite({vertex.x, vertex.y, vertex.z}, "setting a vertex");
+    RequireCoordinates({vertex.x, vertex.y, vertex.z}, "setting a vertex");
     const VertexRecord old = ReadVertex(id, index);
     GraphicRecord& record = Require(id);
     if (index == kReferencePoint) {

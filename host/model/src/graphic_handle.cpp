@@ -1,5 +1,6 @@
 #include <cmath>
 
+#include "coordinate_range.h"
 #include "drawing_state.h"
 #include "host_model/host_error.h"
 #include "object_handles.h"
@@ -16,19 +17,6 @@ GraphicId IdOf(const GraphicPtr& graphic, const char* role) {
     if (!graphic) throw HostError(std::string("no graphic was given as the ") + role);
     return graphic->ID();
 }
-
-namespace {
-
-void RequireFinite(std::initializer_list<double> values, const char* what) {
-    for (double value : values) {
-        if (!std::isfinite(value)) {
-            throw HostError(std::string(what) + " needs finite numbers, got " +
-                            Variant(value).ToText());
-        }
-    }
-}
-
-}  // namespace
 
 std::int32_t GraphicHandle::ID() {
     State()->Require(id_);
@@ -83,7 +71,7 @@ void GraphicHandle::Scale(double sx, double sy, double sz, std::optional<Point3>
     const GraphicRecord& record = state->Require(id_);
     Point3 about;
     if (centre) {
-        RequireFinite({centre->x, centre->y, centre->z}, "Scale");
+        RequireCoordinates({centre->x, centre->y, centre->z}, "Scale");
         about = *centre;
     } else if (!record.vertices.empty()) {
         const VertexRecord& first = record.vertices.front();

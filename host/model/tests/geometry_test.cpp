@@ -107,6 +107,34 @@ TEST_F(Geometry, NonFiniteNumbersRaiseAndChangeNothing) {
     EXPECT_THAT(VerticesOf(*drawing, line), ElementsAre(VertexRecord{0, 0}, VertexRecord{1, 0}));
 }
 
+// Each write that would put a coordinate past the drawing's range raises
+// and leaves the graphic, its child and the drawing as they were: a second
+// move of a far-moved graphic, a copy, a turn or scale about a far centre.
+TEST_F(Geometry, WritesOutsideTheCoordinateRangeRaiseAndChangeNothing) {
+    const GraphicPtr line = AddLine(0, 0, 1, 0);
+    line->Graphics()->Add(kKindGraphic, "")->Vertices()->Add(2, 2, 0, kTrue);
+    line->Move(1e307 - 1, 0, 0);
+    const auto geometry = [&] {
+        std::vector<std::vector<VertexRecord>> all;
+        for (const auto& [id, record] : drawing->Store().All()) all.push_back(record.vertices);
+        return all;
+    };
+    const auto before = geometry();
+    const GraphicId id = line->ID();
+    EXPECT_THROW(line->Move(1e307, 0, 0), HostError);
+    EXPECT_THROW(drawing->UserMove(id, 1e308, 0, 0), HostError);
+    EXPECT_THROW(drawing->UserCopy({id}, 1e308, 0, 0), HostError);
+    EXPECT_THROW(line->Scale(1e10, 1, 1, Point3{0, 0, 0}), HostError);
+    EXPECT_THROW(line->Rotate(kPi, 0, 0, 1, -1e306, 0, 0), HostError);  // to x = -1.2e307
+    EXPECT_THROW(line->Vertices()->Add(0, -1e308, 0, kTrue), HostError);
+    EXPECT_THROW(line->Vertices()->Item(0)->SetY(2e307), HostError);
+    const GraphicId circle = drawing->AddGraphicOfType(kNoGraphic, kKindCircle, "CIRCLE");
+    EXPECT_THROW(drawing->SetCircle(circle, CircleGeometry{{0, 0, 0}, {1e308, 0, 0}}), HostError);
+    drawing->UserDelete(circle);
+    EXPECT_EQ(geometry(), before);
+    EXPECT_TRUE(drawing->UndoSteps().Closed().empty());
+}
+
 TEST_F(Geometry, MoveRotateAndScaleTakeChildrenAndReferencePointAlong) {
     const GraphicPtr owner = AddLine(1, 0, 2, 0);
     const GraphicPtr child = owner->Graphics()->Add(kKindGraphic, "");

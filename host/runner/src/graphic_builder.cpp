@@ -42,6 +42,10 @@ void GraphicBuilder::BuildOne(const GraphicSpec& spec, GraphicId owner) {
         if (!known) fields.Fail("unknown graphic kind " + Quote(spec.kind));
     } catch (const kinds::KindError& e) {
         throw SessionError(spec.label + ": " + e.what());
+    } catch (const HostError& e) {
+        // The host refused what the session describes (a coordinate out of
+        // its range, a number that overflowed on the way).
+        throw SessionError(spec.label + ": " + e.what());
     }
     // A graphic that a failing component did not let be made has no key
     // and no children.

@@ -42,7 +42,7 @@ std::vector<std::pair<std::string, Variant>> PlainProperties(const JsonFields& f
 kinds::CircleStyle CircleStyleOf(const JsonFields& fields) {
     kinds::CircleStyle style;
     style.brushStyle = fields.OptionalString("brushStyle").value_or("None");
-    style.cosmeticWidth = fields.Number("cosmeticWidth", 0);
+    style.cosmeticWidth = fields.NonNegative("cosmeticWidth", 0);
     return style;
 }
 
@@ -63,7 +63,7 @@ kinds::DoubleLineSpec DoubleLineOf(const JsonFields& fields) {
     kinds::DoubleLineSpec spec;
     spec.path = fields.Points("path");
     spec.closed = fields.Bool("closed", false);
-    spec.width = fields.Number("width");
+    spec.width = fields.NonNegative("width");
     if (fields.Has("openings")) {
         const Json& openings = fields.Required("openings");
         if (!openings.is_array()) fields.Fail("\"openings\" must be a list of [from, to]");
@@ -84,8 +84,8 @@ std::vector<Piece> HolesOf(const JsonFields& fields) {
     const Json& list = fields.Required("holes");
     if (!list.is_array()) fields.Fail("\"holes\" must be a list of point lists");
     for (std::size_t i = 0; i < list.size(); ++i) {
-        const JsonFields hole(Json{{"points", list[i]}},
-                              fields.Where() + ": hole " + std::to_string(i + 1));
+        const Json points{{"points", list[i]}};
+        const JsonFields hole(points, fields.Where() + ": hole " + std::to_string(i + 1));
         holes.push_back(hole.Points("points"));
     }
     return holes;
@@ -123,15 +123,15 @@ GraphicId Outline::Build(const GraphicBuild& b) {
 
 GraphicId Circle::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
-    return kinds::AddCircle(b.Target(), kinds::Circle(f.Point("centre"), f.Number("radius")),
+    return kinds::AddCircle(b.Target(), kinds::Circle(f.Point("centre"), f.NonNegative("radius")),
                             CircleStyleOf(f), b.Options());
 }
 
 GraphicId Ellipse::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     return kinds::AddCircle(b.Target(),
-                            kinds::Ellipse(f.Point("centre"), f.Number("radius"), f.Number("ratio"),
-                                           f.Number("angle", 0)),
+                            kinds::Ellipse(f.Point("centre"), f.NonNegative("radius"),
+                                           f.Number("ratio"), f.Number("angle", 0)),
                             CircleStyleOf(f), b.Options());
 }
 
@@ -139,9 +139,9 @@ GraphicId Arc::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     const CircleGeometry geometry =
         f.Has("ratio")
-            ? kinds::EllipticalArc(f.Point("centre"), f.Number("radius"), f.Number("ratio"),
+            ? kinds::EllipticalArc(f.Point("centre"), f.NonNegative("radius"), f.Number("ratio"),
                                    f.Number("angle", 0), f.Number("start"), f.Number("end"))
-            : kinds::CircularArc(f.Point("centre"), f.Number("radius"), f.Number("start"),
+            : kinds::CircularArc(f.Point("centre"), f.NonNegative("radius"), f.Number("start"),
                                  f.Number("end"));
     if (f.Has("angle") && !f.Has("ratio")) {
         f.Fail("\"angle\" turns an elliptical arc; give its \"ratio\" too");
@@ -152,13 +152,13 @@ GraphicId Arc::Build(const GraphicBuild& b) {
 GraphicId Curve::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     return kinds::AddCurve(b.Target(), f.Points("through"), f.Bool("closed", false),
-                           kinds::StrokeStyle{f.Number("cosmeticWidth", 0)}, b.Options());
+                           kinds::StrokeStyle{f.NonNegative("cosmeticWidth", 0)}, b.Options());
 }
 
 GraphicId Polyline::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     return kinds::AddPolyline(b.Target(), f.Pieces(), f.Bool("closed", false),
-                              kinds::StrokeStyle{f.Number("cosmeticWidth", 0)}, b.Options());
+                              kinds::StrokeStyle{f.NonNegative("cosmeticWidth", 0)}, b.Options());
 }
 
 GraphicId Text::Build(const GraphicBuild& b) {
@@ -208,7 +208,7 @@ GraphicId IntProp::Build(const GraphicBuild& b) {
     const JsonFields& f = b.fields;
     kinds::IntPropStyle style;
     if (f.Has("info")) style.info = f.String("info");
-    style.width = f.Number("width", style.width);
+    style.width = f.NonNegative("width", style.width);
     return kinds::AddIntProp(b.Target(), f.Points("vertices"), f.Bool("closed", false), style,
                              b.Options());
 }

@@ -92,7 +92,8 @@ GraphicRef ReadRef(const Json& value, const std::string& where) {
         ref.key = value.get<std::string>();
     } else if (value.is_number_integer()) {
         ref.by = GraphicRef::By::Id;
-        ref.id = JsonFields(Json{{"id", value}}, where).Integer("id", 0);
+        const Json id{{"id", value}};
+        ref.id = JsonFields(id, where).Integer("id", 0);
         if (ref.id < 1) throw SessionError(where + ": graphic IDs start at 1");
     } else if (value.is_object() && value.contains("dxf")) {
         ref = ReadDxfRef(value, where);

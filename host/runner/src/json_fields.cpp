@@ -50,6 +50,16 @@ double JsonFields::Number(const char* name, double fallback) const {
     return OptionalNumber(name).value_or(fallback);
 }
 
+double JsonFields::NonNegative(const char* name) const {
+    const double number = Number(name);
+    if (number < 0) Fail(Quote(name) + " must not be negative");
+    return number;
+}
+
+double JsonFields::NonNegative(const char* name, double fallback) const {
+    return Has(name) ? NonNegative(name) : fallback;
+}
+
 std::int32_t JsonFields::Integer(const char* name, std::int32_t fallback) const {
     if (!Has(name)) return fallback;
     const Json& value = json_.at(name);

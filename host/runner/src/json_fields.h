@@ -20,6 +20,7 @@ class JsonFields {
   public:
     // Raises when json is not an object.
     JsonFields(const Json& json, std::string where);
+    JsonFields(Json&& json, std::string where) = delete;
 
     const std::string& Where() const { return where_; }
     bool Has(const char* name) const { return json_.contains(name); }
@@ -34,6 +35,9 @@ class JsonFields {
     double Number(const char* name) const;
     std::optional<double> OptionalNumber(const char* name) const;
     double Number(const char* name, double fallback) const;
+    // A size (a radius, a width): a number of 0 or more.
+    double NonNegative(const char* name) const;
+    double NonNegative(const char* name, double fallback) const;
     std::int32_t Integer(const char* name, std::int32_t fallback) const;
     std::string String(const char* name) const;
     std::optional<std::string> OptionalString(const char* name) const;
@@ -50,8 +54,9 @@ class JsonFields {
   private:
     Point2 ToPoint(const Json& value, const std::string& field) const;
 
-    // A copy: a reader may be made from a temporary.
-    Json json_;
+    // The object read, which outlives the reader: a session's objects are
+    // read where they stand, never copied.
+    const Json& json_;
     std::string where_;
 };
 

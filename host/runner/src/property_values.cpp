@@ -57,6 +57,7 @@ Variant Typed(const Json& value, const std::string& where) {
 
 Variant PropertyValue(const Json& value, std::optional<Variant::Type> declared,
                       const std::string& where, const std::string& property, const IdOf& idOf) {
+    if (property.empty()) throw SessionError(where + ": a property needs a name");
     const std::string place = where + ": the value of " + Quote(property);
     Variant plain;
     if (value.is_object() && value.size() == 1 && value.contains("idOf")) {

@@ -45,7 +45,12 @@ GraphicSpec ParseGraphic(const Json& json, const std::string& number, RefKeys& k
     }
     fields.OptionalString("name");
     fields.Bool("skip", false);
-    spec.fields = json;
+    // The graphic's own fields; its children are read into specs of their
+    // own, so that nothing of the session is held twice.
+    spec.fields = Json::object();
+    for (const auto& [name, value] : json.items()) {
+        if (name != "children") spec.fields[name] = value;
+    }
     if (fields.Has("children")) {
         const Json& children = fields.Required("children");
         if (!children.is_array()) fields.Fail("\"children\" must be a list of graphics");
@@ -53,7 +58,6 @@ GraphicSpec ParseGraphic(const Json& json, const std::string& number, RefKeys& k
             spec.children.push_back(
                 ParseGraphic(children[i], number + "." + std::to_string(i + 1), keys));
         }
-        spec.fields.erase("children");
     }
     return spec;
 }

@@ -32,6 +32,7 @@
 #include "sections_report.h"
 #include "session_dxf.h"
 #include "session_file.h"
+#include "session_json.h"
 #include "step_kinds.h"
 
 namespace korvane::host::runner {
@@ -72,20 +73,6 @@ void RemoveEarlierPictures(const fs::path& folder, const std::regex& pattern) {
             std::regex_match(entry.path().filename().string(), pattern)) {
             fs::remove(entry.path(), error);
         }
-    }
-}
-
-Json ReadSessionFile(const fs::path& file) {
-    std::error_code error;
-    if (!fs::is_regular_file(file, error)) {
-        throw SessionError(file.string() + ": there is no such session file");
-    }
-    std::ifstream stream(file);
-    if (!stream) throw SessionError(file.string() + ": the session file cannot be read");
-    try {
-        return Json::parse(stream);
-    } catch (const Json::parse_error& e) {
-        throw SessionError(file.string() + ": not valid JSON: " + e.what());
     }
 }
 
@@ -152,8 +139,12 @@ class SessionRun {
           session_(std::move(session)),
           exportTarget_(std::move(exportTarget)) {}
 
+    // Builds the host and the drawing and checks what the session starts:
+    // everything that can refuse the session, before anything is written.
     void SetUp();
     void CheckStarts();
+    // Clears the output folder of an earlier run's pictures and sets up the
+    // scripted user and the printer.
     void PrepareOutput();
     void RunSteps();
     void Finish(std::ostream& summary);
@@ -299,7 +290,12 @@ void SessionRun::SetUp() {
 
     const PropertiesPtr properties = drawing.Properties();
     for (const auto& [name, value] : session_.drawingProperties) {
-        properties->Item(name)->SetValue(PropertyValue(value, std::nullopt, "drawing", name));
+        const Variant written = PropertyValue(value, std::nullopt, "drawing", name);
+        try {
+            properties->Item(name)->SetValue(written);
+        } catch (const HostError& e) {
+            throw SessionError("drawing: the property " + Quote(name) + ": " + e.what());
+        }
     }
 
     GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, names_);
@@ -311,15 +307,26 @@ void SessionRun::SetUp() {
     ViewWindow window;
     window.screenWidth = spec.screenWidth;
     window.screenHeight = spec.screenHeight;
-    host_->view = View::Create(host_->drawing, window);
-    host_->view->FitToDrawing();
-    if (spec.centre) host_->view->SetCentre(spec.centre->x, spec.centre->y);
-    if (spec.height) host_->view->SetScale(*spec.height);
-    host_->view->SetSnap(spec.snap);
+    try {
+        host_->view = View::Create(host_->drawing, window);
+        host_->view->FitToDrawing();
+        if (spec.centre) host_->view->SetCentre(spec.centre->x, spec.centre->y);
+        if (spec.height) host_->view->SetScale(*spec.height);
+        host_->view->SetSnap(spec.snap);
+    } catch (const HostError& e) {
+        throw SessionError(std::string("view: ") + e.what());
+    }
     drawing.SetActiveView(host_->view);
 
     host_->pages.emplace(host_->application);
     graphicsAtStart_ = drawing.Store().TopLevel();
+}
+
+void SessionRun::PrepareOutput() {
+    fs::create_directories(options_.out);
+    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
+    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
+    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
 
     driver_ = std::make_shared<ui::ScriptedDriver>(session_.dialogs);
     ui::SetUserDriver(driver_);
@@ -417,14 +424,21 @@ void SessionRun::Finish(std::ostream& summary) {
     step_ = -1;
 
     // The drawing as the user sees it after the last step.
-    if (session_.view.Fit()) host_->view->FitToDrawing();
+    if (session_.view.Fit()) {
+        try {
+            host_->view->FitToDrawing();
+        } catch (const HostError& e) {
+            RecordError(kRunnerSource,
+                        std::string("the view could not be fitted to the drawing: ") + e.what());
+        }
+    }
     Json pictures = Json::array();
     WritePictures(options_.out / "drawing", pictures);
     if (exportTarget_) {
         dxf_.Export(drawing, *exportTarget_);
         if (dxf_.ExportFailure()) RecordError(kRunnerSource, *dxf_.ExportFailure());
     }
-    const Json finalDrawing = DrawingJson(drawing);
+    Json finalDrawing = DrawingJson(drawing);
     const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
     const std::optional<LocalMenu> finalMenu = host_->application->PromptAndMenu().Menu();
 
@@ -448,12 +462,13 @@ void SessionRun::Finish(std::ostream& summary) {
                                 {"toolTip", command.toolTip}});
     }
     report["commands"] = std::move(commands);
-    report["steps"] = steps_;
+    // The steps and the user-interface log, with every form's controls as
+    // shown, grow with the session: moved into the report, not copied.
+    report["steps"] = std::move(steps_);
     report["prompts"] = prompts_;
     report["localMenus"] = localMenus_;
     report["toolStatus"] = toolStatus_;
     const std::set<std::size_t> diagnostics = AttachDiagnostics(userInterface_);
-    report["userInterface"] = userInterface_;
     Json messageBoxes = Json::array();
     Json forms = Json::array();
     Json dropped = Json::array();
@@ -468,8 +483,10 @@ void SessionRun::Finish(std::ostream& summary) {
             if (diagnostics.count(i) == 0) droppedUnexplained.push_back(entry);
         }
         if (entry["event"] == "formShown") {
-            Json form = entry;
-            form.erase("controls");
+            Json form = Json::object();
+            for (const auto& [key, value] : entry.items()) {
+                if (key != "controls") form[key] = value;
+            }
             shownForms.push_back(forms.size());
             forms.push_back(std::move(form));
         }
@@ -481,6 +498,7 @@ void SessionRun::Finish(std::ostream& summary) {
         if (entry["event"] == "beep") ++beeps;
     }
     const Json sections = SectionResults(userInterface_);
+    report["userInterface"] = std::move(userInterface_);
     report["forms"] = forms;
     report["messageBoxes"] = messageBoxes;
     report["beeps"] = beeps;
@@ -488,14 +506,20 @@ void SessionRun::Finish(std::ostream& summary) {
     report["droppedFailures"] = dropped;
     report["sections"] = sections;
     report["unusedDialogScripts"] = driver_->Pending();
-    report["drawing"] = finalDrawing;
+    // The drawing, every graphic with its vertices, is most of the report:
+    // moved in, not copied, and the report written to the file as it is
+    // serialised rather than through a string of its own.
+    report["drawing"] = std::move(finalDrawing);
     report["pictures"] = pictures;
     const Json dxf = dxf_.ReportJson();
     if (!dxf.is_null()) report["dxf"] = dxf;
 
     const fs::path reportFile = options_.out / "report.json";
     std::ofstream stream(reportFile);
-    stream << report.dump(2, ' ', false, Json::error_handler_t::replace) << "\n";
+    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(stream), ' ',
+                                              Json::error_handler_t::replace);
+    writer.dump(report, true, false, 2);
+    stream << "\n";
     if (!stream) throw std::runtime_error(reportFile.string() + " could not be written");
 
     RunSummary facts;
@@ -504,7 +528,7 @@ void SessionRun::Finish(std::ostream& summary) {
     facts.stepFailures = stepFailures_;
     facts.toolsStarted = host_->tools->StartedTools();
     facts.graphicsAtStart = graphicsAtStart_;
-    facts.finalDrawing = &finalDrawing;
+    facts.finalDrawing = &report["drawing"];
     facts.finalPrompt = finalPrompt;
     facts.finalMenu = finalMenu ? finalMenu->captions : std::vector<std::string>{};
     facts.forms = &forms;
@@ -543,7 +567,7 @@ void SessionRun::Finish(std::ostream& summary) {
 }  // namespace
 
 void RunSession(const RunOptions& options, std::ostream& summary) {
-    Session session = ParseSession(ReadSessionFile(options.session));
+    Session session = ParseSession(ReadSessionJson(options.session));
     std::optional<fs::path> exportTarget =
         DxfExportTarget(options.dxf, session.exportDxf, options.out);
     SessionRun run(options, std::move(session), std::move(exportTarget));

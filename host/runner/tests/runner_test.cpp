@@ -186,7 +186,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, MalformedSession,
     ::testing::Values(
         MalformedCase{"MissingFile", nullptr, "missing.json: there is no such session file"},
-        MalformedCase{"BadJson", R"({"steps": [ })", "session.json: not valid JSON"},
+        MalformedCase{"BadJson", R"({"steps": [ })",
+                      "session.json: line 1, column 13: not valid JSON"},
         MalformedCase{"NotAnObject", R"([])", "session: must be a JSON object"},
         MalformedCase{"UnknownTopLevelField", R"({"step": []})", "unknown field \"step\""},
         MalformedCase{"UnknownStep", R"({"steps": [{"do": "start", "progId": "ToolProbe.Marker"},

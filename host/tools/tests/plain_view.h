@@ -21,6 +21,7 @@ class PlainView final : public IView {
     }
     double Scale() override { return 600 / kPixelsPerUnit; }
     Extents ViewExtents() override { return {-40, -30, 40, 30}; }
+    std::optional<Extents> DrawingExtents() override { return std::nullopt; }
     Point3 WorldToPlane(const Point3& world) override { return world; }
     Point3 PlaneToWorld(const Point3& plane) override { return plane; }
     void Refresh() override {}

@@ -23,6 +23,17 @@ void RequireFinite(const char* operation, std::initializer_list<double> values) 
     }
 }
 
+// A point converted between screen and world must stay a number: a point
+// far enough off the window (or a window zoomed far enough in) overflows.
+Point2 RequireOnScale(const char* operation, Point2 given, Point2 result) {
+    if (!std::isfinite(result.x) || !std::isfinite(result.y)) {
+        throw HostError(std::string(operation) + ": the point (" + Variant(given.x).ToText() +
+                        ", " + Variant(given.y).ToText() +
+                        ") lies too far from the view's window to be converted");
+    }
+    return result;
+}
+
 void RequireNotNegative(const char* operation, const char* what, double value) {
     if (value < 0) {
         throw HostError(std::string(operation) + ": the " + what + " must not be negative, got " +
@@ -62,19 +73,21 @@ DrawingPtr View::Drawing() {
 
 Point2 View::ScreenToWorld(double x, double y) {
     RequireFinite("View.ScreenToWorld", {x, y});
-    return window_.ScreenToWorld(x, y);
+    return RequireOnScale("View.ScreenToWorld", {x, y}, window_.ScreenToWorld(x, y));
 }
 
 Point3 View::ScreenToWorld3D(double x, double y, double z) {
     RequireFinite("View.ScreenToWorld3D", {x, y, z});
     if (!snap_) return {x, y, z};
     const double g = *snap_;
-    return {std::round(x / g) * g, std::round(y / g) * g, z};
+    const Point2 snapped = RequireOnScale("View.ScreenToWorld3D", {x, y},
+                                          {std::round(x / g) * g, std::round(y / g) * g});
+    return {snapped.x, snapped.y, z};
 }
 
 Point2 View::WorldToScreen(double x, double y) {
     RequireFinite("View.WorldToScreen", {x, y});
-    return window_.WorldToScreen(x, y);
+    return RequireOnScale("View.WorldToScreen", {x, y}, window_.WorldToScreen(x, y));
 }
 
 double View::Scale() {

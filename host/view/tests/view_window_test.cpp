@@ -197,6 +197,23 @@ TEST_F(Views, BadArgumentsRaiseAndLeaveTheWindowAsItWas) {
     EXPECT_THROW(view->PickRect(0, 0, nan, 1), HostError);
 }
 
+// Finite points that convert to no number: too far off a window, or on a
+// window zoomed in so far that a pixel spans nearly nothing.
+TEST_F(Views, ConversionsThatOverflowRaiseNamingThePoint) {
+    EXPECT_THAT([&] { view->WorldToScreen(1e308, 1e308); },
+                ::testing::ThrowsMessage<HostError>(::testing::HasSubstr(
+                    "View.WorldToScreen: the point (1E+308, 1E+308) lies too far")));
+    view->SetCentre(1e308, 0);
+    EXPECT_THROW(view->WorldToScreen(0, 0), HostError);
+    view->SetCentre(0, 0);
+    view->SetScale(1e-300);
+    EXPECT_THROW(view->WorldToScreen(1e10, 0), HostError);
+    view->SetSnap(1e-300);
+    EXPECT_THROW(view->ScreenToWorld3D(1e10, 0, 0), HostError);
+    view->SetScale(1e300);
+    EXPECT_THROW(view->ScreenToWorld(1e308, 0), HostError);
+}
+
 TEST_F(Views, OutliveTheirDrawingOnlyToRaise) {
     AddLine(0, 0, 1, 1);
     std::shared_ptr<View> orphan = View::Create(drawing);

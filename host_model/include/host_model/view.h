@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "host_model/fwd.h"
 #include "host_model/geometry_types.h"
@@ -24,6 +25,9 @@ class IView {
     virtual double Scale() = 0;
     // The world rectangle the view shows.
     virtual Extents ViewExtents() = 0;
+    // The box around every graphic of the view's drawing, on screen or not;
+    // nothing for a drawing without geometry.
+    virtual std::optional<Extents> DrawingExtents() = 0;
     // Conversion between world coordinates and the view's drawing plane (the
     // identity in a plan view).
     virtual Point3 WorldToPlane(const Point3& world) = 0;

@@ -1,5 +1,6 @@
 #include "vantric/geometry/angle.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vantric/geometry/geometry_error.h"
@@ -27,7 +28,9 @@ double AngleFromSinCos(double s, double c) {
             angle = std::atan(s / c) + Pi;
         }
         if (s < 0 && c > 0) {
-            angle = std::atan(s / c) + TwoPi;
+            // A sine a hair below 0 rounds the sum up to TwoPi itself; the
+            // angle is then the largest one in range.
+            angle = std::min(std::atan(s / c) + TwoPi, std::nextafter(TwoPi, 0.0));
         }
         return angle;
     }

@@ -53,6 +53,7 @@ HoleSearchEnd SearchHoles(std::vector<Contour>& area, std::int32_t outerIndex,
     if (!outerBox) throw GeometryError("the outer contour of the hole search has no vertices");
     const double outerMaxX = outerBox->maxX;
     for (;;) {
+        if (options.timeUp && options.timeUp()) return HoleSearchEnd::TimeUp;
         std::optional<std::size_t> best;
         double bestDifference = 0;
         for (std::size_t i = 0; i < candidates.size(); ++i) {

@@ -164,6 +164,9 @@ class FaceWalker {
         std::size_t entries = 0;
         double smallest = TwoPi;
         std::optional<Travel> chosen;
+        // A way straight back whose angle rounding put just above -Pi rather
+        // than at Pi: taken, as the reversal is, when nothing else is offered.
+        std::optional<Travel> reversal;
         for (std::size_t contour = 0; contour < contours_.size(); ++contour) {
             if (!boxes_[contour] || !boxes_[contour]->Overlaps(spot)) continue;
             const std::vector<Point>& points = contours_[contour].points;
@@ -174,10 +177,11 @@ class FaceWalker {
                 passes = true;
                 const double angle = TurningAngle(heading, here, Target(travel));
                 if (angle >= TwoPi) return;  // no direction: a zero-length edge
-                if (skipBackTracking && (std::abs(angle + Pi) < BackTrackingBand ||
-                                         std::abs(angle + TwoPi) < BackTrackingBand)) {
+                if (skipBackTracking && std::abs(angle + Pi) < BackTrackingBand) {
+                    if (!reversal) reversal = travel;
                     return;
                 }
+                if (skipBackTracking && std::abs(angle + TwoPi) < BackTrackingBand) return;
                 if (angle < contourBest) {
                     contourBest = angle;
                     contourChoice = travel;
@@ -206,6 +210,7 @@ class FaceWalker {
                 chosen = contourChoice;
             }
         }
+        if (!chosen) chosen = reversal;
         if (!chosen) failure = WalkEnd::DeadEnd;
         return chosen;
     }

@@ -3,24 +3,42 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 #include <string>
 
 #include "checked_arithmetic.h"
 #include "vantric/geometry/angle.h"
+#include "vantric/geometry/box.h"
 #include "vantric/geometry/geometry_error.h"
 #include "vantric/geometry/tolerance.h"
 
 namespace vantric::geometry {
 namespace {
 
-// Cut-offs in world units: a centroid coordinate smaller than this is 0, so a
-// figure centred on the origin reports exactly 0 despite strip residues.
+// A centroid coordinate smaller than this is 0, so that a figure centred on
+// the origin reports exactly 0 despite strip residues. In world units for a
+// figure of unit size or more; a smaller figure scales it by its extent,
+// since the moments are then taken about the point shown and an absolute
+// offset would outweigh the moments of a figure that small.
 constexpr double CentroidCutoff = 0.0001;
 // Below this ratio of |Jxyc| to the mean of Jxc and Jyc the product of inertia
 // is strip residue of a symmetric figure and becomes 0.
 constexpr double ProductCutoff = 0.001;
 // Jxyc and Jxc - Jyc below this size leave the principal angle undetermined.
+// In world units to the fourth for moments of 1 or more; smaller moments
+// scale it by the size of their mean, or every small figure's angle
+// would be 0.
 constexpr double AngleCutoff = 0.001;
+
+// The larger of the width and the height of every entry's vertices.
+double FigureExtent(std::span<const ContourEntry> entries) {
+    std::optional<Box> box;
+    for (const ContourEntry& entry : entries) {
+        const std::optional<Box> own = Bounds(*entry.contour);
+        if (own) box = box ? box->United(*own) : *own;
+    }
+    return box ? std::max(box->maxX - box->minX, box->maxY - box->minY) : 0;
+}
 
 // Largest |y - yc| and |x - xc| over every vertex of every entry.
 struct ExtremeFibres {
@@ -52,11 +70,11 @@ double FarthestFromAxis(std::span<const ContourEntry> entries, double x1, double
     return farthest;
 }
 
-double PrincipalAngle(double jxc, double jyc, double jxyc) {
-    if (std::abs(jxyc) <= AngleCutoff) {
+double PrincipalAngle(double jxc, double jyc, double jxyc, double cutoff) {
+    if (std::abs(jxyc) <= cutoff) {
         return 0;
     }
-    if (std::abs(jxc - jyc) > AngleCutoff) {
+    if (std::abs(jxc - jyc) > cutoff) {
         return -std::atan(CheckedDivide(2 * jxyc, jxc - jyc, "the principal angle")) / 2;
     }
     // Jxc = Jyc with a product of inertia (an equal-leg angle): the principal
@@ -137,8 +155,9 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
     // moments are taken about the point shown.
     const double ex = p.xc;
     const double ey = p.yc;
-    const bool xCut = std::abs(p.xc) < CentroidCutoff;
-    const bool yCut = std::abs(p.yc) < CentroidCutoff;
+    const double centroidCutoff = CentroidCutoff * std::min(1.0, FigureExtent(entries));
+    const bool xCut = std::abs(p.xc) < centroidCutoff;
+    const bool yCut = std::abs(p.yc) < centroidCutoff;
     if (xCut) {
         p.xc = 0;
         p.Jyc += ex * (area * ex);
@@ -156,7 +175,8 @@ SectionParameters CombineContours(std::span<const ContourEntry> entries, const U
         ProductCutoff) {
         p.Jxyc = 0;
     }
-    p.Angle = PrincipalAngle(p.Jxc, p.Jyc, p.Jxyc);
+    p.Angle =
+        PrincipalAngle(p.Jxc, p.Jyc, p.Jxyc, AngleCutoff * std::min(1.0, std::abs(meanMoment)));
 
     const ExtremeFibres fibres = FindExtremeFibres(entries, p.xc, p.yc);
     RequireFinite(fibres.ymax, "the extreme fibre distance");

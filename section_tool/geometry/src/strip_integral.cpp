@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstddef>
+#include <cstdio>
 #include <span>
 #include <string>
 #include <vector>
@@ -14,6 +15,13 @@
 
 namespace vantric::geometry {
 namespace {
+
+// A length in a message, to three significant digits.
+std::string FormatLength(double length) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%.3g", length);
+    return text;
+}
 
 // A pass cuts the contour into strips across the level axis u (y for the
 // horizontal pass, x for the vertical one) and measures the inside length of
@@ -174,9 +182,22 @@ ContourIntegrals IntegrateContour(const Contour& contour, Point origin) {
     if (n < 2) {
         throw GeometryError("zero-area contour: it has fewer than 2 vertices");
     }
+    if (!IsClosed(contour)) {
+        throw GeometryError(
+            "open contour: its last vertex is not its first, so it encloses no area");
+    }
     // The strips span the contour's own extent.
     const auto [minX, maxX] = std::minmax_element(x.begin(), x.end());
     const auto [minY, maxY] = std::minmax_element(y.begin(), y.end());
+    const double width = *maxX - *minX;
+    const double height = *maxY - *minY;
+    if ((width > 0 && width < MinimumContourExtent) ||
+        (height > 0 && height < MinimumContourExtent)) {
+        throw GeometryError("the figure is too small for the tolerances: it spans " +
+                            FormatLength(width) + " by " + FormatLength(height) +
+                            ", and needs at least " + FormatLength(MinimumContourExtent) +
+                            " either way");
+    }
 
     const PassSums rows = IntegratePass<PassKind::Horizontal>(y, x, *minY, *maxY);
     const PassSums columns = IntegratePass<PassKind::Vertical>(x, y, *minX, *maxX);

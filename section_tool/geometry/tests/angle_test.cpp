@@ -28,9 +28,12 @@ TEST(AngleFromSinCos, CoversAFullTurnInEveryQuadrant) {
         const double a = degrees * std::numbers::pi / 180;
         EXPECT_NEAR(AngleFromSinCos(std::sin(a), std::cos(a)), a, 1e-12) << degrees;
     }
-    const double justBelow = AngleFromSinCos(-1e-9, 1);
-    EXPECT_GT(justBelow, 6.28);
-    EXPECT_LT(justBelow, TwoPi);
+    // Just below a full turn, also where the sum rounds to TwoPi itself.
+    for (const double sine : {-1e-9, -1e-17, -1e-300}) {
+        const double justBelow = AngleFromSinCos(sine, 1);
+        EXPECT_GT(justBelow, 6.28) << sine;
+        EXPECT_LT(justBelow, TwoPi) << sine;
+    }
 }
 
 TEST(AngleFromSinCos, RejectsNonFiniteInput) {

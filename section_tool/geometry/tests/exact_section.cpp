@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/strip_integral.h"
@@ -199,9 +200,17 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     t.OuterArea = tA;
     v.HolesArea = static_cast<double>(outerArea - area);
     t.HolesArea = 2 * tA;
-    // A centroid coordinate below 0.0001 becomes 0, and then the moment about
-    // the other axis keeps A * coordinate^2. When the bound straddles the
-    // cut-off either outcome is accepted.
+    // A centroid coordinate below 0.0001 (times the figure's extent, when
+    // below 1) becomes 0, and then the moment about the other axis keeps
+    // A * coordinate^2. When the bound straddles the cut-off either outcome
+    // is accepted.
+    std::optional<Box> figureBox;
+    for (const Contour& c : contours) {
+        figureBox = figureBox ? figureBox->United(*Bounds(c)) : *Bounds(c);
+    }
+    const double centroidCutoff =
+        0.0001 * std::min(1.0, std::max(figureBox->maxX - figureBox->minX,
+                                        figureBox->maxY - figureBox->minY));
     v.Jxc = jxc;
     t.Jxc = tJxc;
     v.Jyc = jyc;
@@ -212,14 +221,14 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
     tyc += 2 * u * std::abs(yc);
     v.xc = xc;
     t.xc = txc;
-    if (const Side side = SideOf(std::abs(xc), txc, 0.0001); side != Side::Above) {
+    if (const Side side = SideOf(std::abs(xc), txc, centroidCutoff); side != Side::Above) {
         v.xc = side == Side::Below ? 0 : xc;
         t.xc = side == Side::Below ? 0 : txc + std::abs(xc);
         t.Jyc += a * std::pow(std::abs(xc) + txc, 2);
     }
     v.yc = yc;
     t.yc = tyc;
-    if (const Side side = SideOf(std::abs(yc), tyc, 0.0001); side != Side::Above) {
+    if (const Side side = SideOf(std::abs(yc), tyc, centroidCutoff); side != Side::Above) {
         v.yc = side == Side::Below ? 0 : yc;
         t.yc = side == Side::Below ? 0 : tyc + std::abs(yc);
         t.Jxc += a * std::pow(std::abs(yc) + tyc, 2);
@@ -242,8 +251,10 @@ ExpectedSection Expect(std::span<const Contour> contours, const std::vector<bool
         t.Angle = 0;
     } else {
         const double delta = jxc - jyc;
-        v.Angle = std::abs(delta) > 0.001 ? -std::atan(2 * v.Jxyc / delta) / 2
-                                          : (v.Jxyc > 0 ? -Pi / 4 : Pi / 4);
+        // Moments below 1 scale the 0.001 by their mean.
+        v.Angle = std::abs(delta) > 0.001 * std::min(1.0, std::abs(mean))
+                      ? -std::atan(2 * v.Jxyc / delta) / 2
+                      : (v.Jxyc > 0 ? -Pi / 4 : Pi / 4);
         t.Angle = 2 * (std::abs(delta) * tJxy + std::abs(v.Jxyc) * (tJxc + tJyc)) /
                   (delta * delta + 4 * v.Jxyc * v.Jxyc);
     }

@@ -175,6 +175,26 @@ TEST(FaceWalk, TangentLineGetsATouchingPoint) {
     EXPECT_NEAR(contours[1].points[1].y, touch.y, 1e-9);
 }
 
+// At the free end of a line the walk turns straight back, whichever way
+// rounding puts that turn: at Pi, or just above -Pi (as it does when the
+// walk reached the end from a hit point inside the line).
+TEST(FaceWalk, TurnsBackAtTheFreeEndOfALineWhereverItIsHit) {
+    int walks = 0;
+    for (int degrees = 1; degrees < 360; ++degrees) {
+        const double t = degrees * Pi / 180;
+        const Point end{10 * std::cos(t), 10 * std::sin(t)};
+        if (std::abs(end.y) < 1e-3) continue;  // no crossing level with the line
+        const std::vector<Contour> line{Line(0, 0, end.x, end.y)};
+        for (int k = 1; k < 20; ++k) {
+            const WalkResult walked = TraceFrom(line, {end.x * k / 20 + 1, end.y * k / 20});
+            ASSERT_EQ(walked.end, WalkEnd::Closed) << degrees << " degrees, hit at " << k << "/20";
+            EXPECT_FALSE(IsProperLoop(walked.loop));
+            ++walks;
+        }
+    }
+    EXPECT_GT(walks, 6000);
+}
+
 TEST(FaceWalk, GivesUpOnALoopOfTooManyVertices) {
     std::vector<Contour> contours{figures::Circle(0, 0, 10)};
     std::vector<Point> ring;

@@ -8,6 +8,7 @@
 
 #include "vantric/geometry/angle.h"
 #include "vantric/geometry/geometry_error.h"
+#include "vantric/geometry/strip_integral.h"
 #include "vantric/geometry/tolerance.h"
 
 namespace vantric::geometry::reference {
@@ -163,6 +164,9 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
     if (n < 2) {
         Fail("zero-area contour");
     }
+    if (!IsClosed(contour)) {
+        Fail("open contour");
+    }
     double maxX = xs[0];
     double maxY = ys[0];
     double minX = xs[0];
@@ -174,6 +178,12 @@ ContourIntegrals IntegrateContour(const Contour& contour) {
         if (y > maxY) maxY = y;
         if (x < minX) minX = x;
         if (y < minY) minY = y;
+    }
+    const double width = maxX - minX;
+    const double height = maxY - minY;
+    if ((width > 0 && width < MinimumContourExtent) ||
+        (height > 0 && height < MinimumContourExtent)) {
+        Fail("too small a contour");
     }
     const Sums rows = Pass(ys, xs, n, maxY, minY, false);
     const Sums columns = Pass(xs, ys, n, maxX, minX, true);
@@ -256,25 +266,42 @@ SectionParameters ComputeSectionParameters(std::span<const Contour> contours,
     p.Jxyc = sumIxy - area * localX * localY;
     // A coordinate cut to 0: the moments about the point shown, that far off
     // the centroid.
+    // The cut-off is 0.0001 for figures of unit extent or more, scaled by
+    // the extent below.
+    double minX = contours[0].points.empty() ? 0.0 : contours[0].points[0].x;
+    double maxX = minX;
+    double minY = contours[0].points.empty() ? 0.0 : contours[0].points[0].y;
+    double maxY = minY;
+    for (const Contour& c : contours) {
+        for (const Point& v : c.points) {
+            minX = std::min(minX, v.x);
+            maxX = std::max(maxX, v.x);
+            minY = std::min(minY, v.y);
+            maxY = std::max(maxY, v.y);
+        }
+    }
+    const double cutoff = 0.0001 * std::min(1.0, std::max(maxX - minX, maxY - minY));
     const double trueX = p.xc;
     const double trueY = p.yc;
-    if (std::abs(trueX) < 0.0001) {
+    if (std::abs(trueX) < cutoff) {
         p.xc = 0;
         p.Jyc = p.Jyc + trueX * (area * trueX);
     }
-    if (std::abs(trueY) < 0.0001) {
+    if (std::abs(trueY) < cutoff) {
         p.yc = 0;
         p.Jxc = p.Jxc + trueY * (area * trueY);
     }
-    if (std::abs(trueX) < 0.0001 && std::abs(trueY) < 0.0001) {
+    if (std::abs(trueX) < cutoff && std::abs(trueY) < cutoff) {
         p.Jxyc = p.Jxyc + area * trueX * trueY;
     }
     if (Divide(std::abs(p.Jxyc), (p.Jxc + p.Jyc) / 2, "Jxyc cut-off") < 0.001) {
         p.Jxyc = 0;
     }
-    if (std::abs(p.Jxyc) > 0.001 && std::abs(p.Jxc - p.Jyc) > 0.001) {
+    // 0.001 for moments of 1 or more, scaled by their mean below.
+    const double angleCutoff = 0.001 * std::min(1.0, std::abs(p.Jxc + p.Jyc) / 2);
+    if (std::abs(p.Jxyc) > angleCutoff && std::abs(p.Jxc - p.Jyc) > angleCutoff) {
         p.Angle = -std::atan(2 * p.Jxyc / (p.Jxc - p.Jyc)) / 2;
-    } else if (std::abs(p.Jxyc) > 0.001) {
+    } else if (std::abs(p.Jxyc) > angleCutoff) {
         p.Angle = p.Jxyc > 0 ? -Pi / 4 : Pi / 4;
     } else {
         p.Angle = 0;

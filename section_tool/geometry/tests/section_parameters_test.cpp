@@ -38,6 +38,13 @@ std::vector<Figure> TableOfFigures() {
         {"Circle61", {figures::Circle(50, 30, 10)}},
         {"CentredOnOrigin", {figures::Circle(0, 0, 10)}},
         {"ThinSliver", {Closed({{0, 0}, {100, 10}, {99, 10.3}})}},
+        // Small figures, as a drawing in metres has them: the cut-offs scale
+        // with the figure, so the centroid is not rounded to the origin and
+        // the principal angle is not taken as 0.
+        {"SmallestSquare", {Rectangle(0, 0, 0.003, 0.003)}},
+        {"SmallSquareNearTheOrigin", {Rectangle(-0.00496, -0.00497, 0.01, 0.01)}},
+        {"UnequalAngleInMetres",
+         {Closed({{0, 0}, {0.1, 0}, {0.1, 0.008}, {0.008, 0.008}, {0.008, 0.06}, {0, 0.06}})}},
     };
 }
 
@@ -265,6 +272,10 @@ TEST(SectionParameters, ArithmeticFaultsRaiseBeforeAnyValue) {
         {"hole as large as the outer contour", {square, square}, "zero net area"},
         {"non-finite vertex", {nan}, "non-finite"},
         {"overflowing moments", {Rectangle(0, 0, 1e200, 1e200)}, "overflow"},
+        {"open contour", {Contour{{{0, 0}, {10, 0}, {10, 10}, {0, 10}}, {}}}, "open contour"},
+        // Strips narrower than twice the tolerance would lose crossings.
+        {"square too small for the tolerances", {Rectangle(0, 0, 0.002, 0.002)}, "too small"},
+        {"plate too thin for the tolerances", {Rectangle(0, 0, 1, 0.0025)}, "too small"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

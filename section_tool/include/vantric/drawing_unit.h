@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "host_model/drawing.h"
@@ -11,5 +12,10 @@ namespace vantric {
 // "PaperLinearUnitName"; the inch sign (one double quote) becomes "in" and
 // "'" becomes "ft". Raises HostError when a property cannot be read.
 std::string DrawingUnitName(korvane::IDrawing& drawing);
+
+// The drawing property "TileMode": 1 in model space. Raises
+// SectionToolError naming the property when its value is no 32-bit
+// integer, and HostError when it cannot be read.
+std::int32_t TileMode(korvane::IDrawing& drawing);
 
 }  // namespace vantric

@@ -39,6 +39,8 @@ class View final : public IView {
     // The world height of the window.
     double Scale() override;
     Extents ViewExtents() override;
+    // The box around every graphic's outline.
+    std::optional<Extents> DrawingExtents() override;
     // A plan view: the drawing plane is the world's x-y plane.
     Point3 WorldToPlane(const Point3& world) override;
     Point3 PlaneToWorld(const Point3& plane) override;
@@ -67,9 +69,6 @@ class View final : public IView {
     // Shows the whole drawing with a margin (FitWindow); an empty drawing
     // gets the default window's centre and height.
     void FitToDrawing();
-    // The box around every graphic's outline; nothing when the drawing has
-    // no geometry.
-    std::optional<Extents> DrawingExtents();
     // How often a component asked for the view to be redrawn.
     std::int32_t RefreshCount() const { return refreshCount_; }
 

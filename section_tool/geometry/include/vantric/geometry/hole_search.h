@@ -22,6 +22,7 @@ bool IsHoleCandidate(const Contour& contour, std::span<const Contour> found,
 enum class HoleSearchEnd {
     Done,          // no unused candidate left
     TooManyHoles,  // the area reached AreaContourLimit contours
+    TimeUp,        // the caller's time limit ran out
 };
 
 // The hole search: repeatedly takes the unused candidate whose box's right
@@ -33,6 +34,7 @@ enum class HoleSearchEnd {
 //
 // A candidate whose cluster cannot be traced is marked used and the search
 // goes on with the next, so one bad figure does not lose the holes after it.
+// The caller's time limit (options.timeUp) is asked before each candidate.
 // A traced loop that encloses no area (a stray line traced out and back) is
 // no hole: it is left out, and the candidates on it are marked used.
 HoleSearchEnd SearchHoles(std::vector<Contour>& area, std::int32_t outerIndex,

@@ -74,8 +74,8 @@ struct WalkResult {
 // goes round the face clockwise. Going straight back along the incoming edge
 // (a turn of +Pi) is the largest angle, taken only at a dead end such as the
 // free end of a dangling line, which the walk then runs back along; turns
-// within 0.01 of -Pi are skipped, since they are the same back-tracking seen
-// with rounding.
+// within 0.01 of -Pi are the same back-tracking seen with rounding, taken
+// only when nothing else is offered.
 //
 // The walk starts as if it had arrived along the ray, heading towards -x, so
 // that at the hit point the first edge counter-clockwise from +x is taken:

@@ -3,12 +3,21 @@
 #include <cstdint>
 
 #include "vantric/geometry/contour.h"
+#include "vantric/geometry/tolerance.h"
 
 namespace vantric::geometry {
 
 // Number of strips per pass over the contour's extent. Vertex levels are
 // always strip edges as well, so a pass may have more strips than this.
 inline constexpr std::int32_t StripCount = 1000;
+
+// The least width and height of a contour that can be integrated. Each
+// crossing is tested against the strip's middle line within Epsilon, so a
+// strip must be wider than 2 Epsilon for its middle line to clear the bands
+// about its edges (vertex levels among them); narrower strips lose or
+// double crossings and give plainly wrong values. The limit asks for
+// 3 Epsilon per strip, a margin of half the band.
+inline constexpr double MinimumContourExtent = 3 * StripCount * Epsilon;
 
 // Integrals of the area one contour encloses, independent of the direction in
 // which it runs, about a local origin: the coordinates are taken relative to
@@ -31,8 +40,9 @@ struct ContourIntegrals {
 // inside of a self-overlapping contour follows the even-odd rule. The strips
 // are those of the contour moved by -origin.
 //
-// Throws GeometryError for a contour that encloses no area, a non-finite
-// coordinate or an overflow.
+// Throws GeometryError for a contour that encloses no area (an open one,
+// whose last vertex is not its first, included), one narrower or lower than
+// MinimumContourExtent, a non-finite coordinate or an overflow.
 ContourIntegrals IntegrateContour(const Contour& contour, Point origin = {});
 
 }  // namespace vantric::geometry
