@@ -434,21 +434,9 @@ void Box40(Sketch& s) {
 }
 
 const HostileClick kHostileClicks[] = {
-    {"FarRightOfTheDrawingAndTheView",
-     &Box40,
-     {1e12, 20},
-     0,
-     "no closed area: no boundary loop left of the click"},
-    {"FarAboveTheDrawing",
-     &Box40,
-     {20, 1e12},
-     0,
-     "no closed area: no boundary loop left of the click"},
-    {"FarLeftOfTheDrawing",
-     &Box40,
-     {-1e12, 20},
-     0,
-     "no closed area: no boundary loop left of the click"},
+    {"FarRightOfTheDrawingAndTheView", &Box40, {1e12, 20}, 0, "no boundary around (1e+12, 20)"},
+    {"FarAboveTheDrawing", &Box40, {20, 1e12}, 0, "no boundary around (20, 1e+12)"},
+    {"FarLeftOfTheDrawing", &Box40, {-1e12, 20}, 0, "no boundary around (-1e+12, 20)"},
     // The view shows the window around the origin; the box lies far to its
     // left and is found all the same.
     {"FigureLeftOfTheView",
@@ -466,7 +454,7 @@ const HostileClick kHostileClicks[] = {
      },
      {35, 20 + 5e-8},
      0,
-     "no closed area: no boundary loop left of the click"},
+     "the boundary stops at an open end near (30, 20)"},
     // An ellipse too flat for the tolerances is an island of no area.
     {"EllipseOfRatioOneBillionth",
      [](Sketch& s) {

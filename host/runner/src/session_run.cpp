@@ -358,13 +358,6 @@ void SessionRun::CheckStarts() {
     Collect();
 }
 
-void SessionRun::PrepareOutput() {
-    fs::create_directories(options_.out);
-    RemoveEarlierPictures(options_.out / "forms", std::regex(R"(\d{3}-.*\.png)"));
-    RemoveEarlierPictures(options_.out / "snapshots", std::regex(R"(\d{3}-.*\.(png|svg))"));
-    RemoveEarlierPictures(options_.out / "prints", std::regex(R"(print-\d{3}-.*\.pdf)"));
-}
-
 void SessionRun::WritePictures(const fs::path& base, Json& written) {
     const ViewWindow& window = host_->view->Window();
     for (const char* extension : {".png", ".svg"}) {
