@@ -89,7 +89,7 @@ TEST_F(PierPageTest, OnePierFillsThePageAndTakesItBack) {
     EXPECT_EQ(Read(pier, "PierType"), Int16(0));
     EXPECT_EQ(Read(pier, "PierSize"), Variant(2.5));
     EXPECT_EQ(Read(pier, "TorsionFree"), Int16(0));
-    EXPECT_EQ(Children(pier).size(), 3u);  // rebuilt as a ground-bar pier
+    EXPECT_EQ(Pieces(pier).size(), 3u);  // rebuilt as a ground-bar pier
     EXPECT_EQ(CurrentPierPage(), nullptr);
     EXPECT_THAT(application->Errors().Entries(), IsEmpty());
 }

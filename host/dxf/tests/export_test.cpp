@@ -218,6 +218,15 @@ TEST_F(ExportTest, ToolGraphicsGoOnLayersNamedAfterWhatTheyAre) {
     other->Close();
 }
 
+// A parametric graphic that was never rebuilt has only the host's data
+// child, which holds nothing: its own vertices are written instead.
+TEST_F(ExportTest, ParametricGraphicWithOnlyItsDataChildIsWrittenByItsVertices) {
+    const GraphicPtr load = drawing->Graphics()->Add(kKindGraphic, world::kForceProgId);
+    ASSERT_EQ(load->Graphics()->Count(), 1);
+    const ExportResult written = ExportDxf(*drawing, TemporaryFile("unbuilt.dxf"));
+    EXPECT_EQ(written.entitiesByLayer, (std::map<std::string, std::int32_t>{{"Loads", 1}}));
+}
+
 // The file is written under another name and renamed at the end: a failure
 // leaves no file behind and an existing file as it was.
 TEST_F(ExportTest, AFailedExportLeavesNothingWritten) {

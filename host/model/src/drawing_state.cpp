@@ -122,6 +122,9 @@ GraphicId DrawingState::AddGraphic(GraphicId owner, std::int32_t kind,
     record.typeName = regenProgId;
     record.regenProgId = regenProgId;
     const GraphicId id = Insert(std::move(record));
+    // The data child comes first, so that the regen method finds it at
+    // index 0 from its first call on and builds its pieces after it.
+    AddPlain(id, kKindData, kDataTypeName);
     DeclareRegenProperties(id, regenProgId);
     NotifyNewGraphic(id, regenProgId, false);
     return id;
@@ -194,7 +197,7 @@ void DrawingState::Clear(GraphicId owner, std::int32_t flags) {
     for (GraphicId id : members) {
         const GraphicRecord* record = store_.Find(id);
         if (record == nullptr) continue;
-        if ((flags & kClearKeepData) != 0 && record->typeName == "DATA") continue;
+        if ((flags & kClearKeepData) != 0 && record->typeName == kDataTypeName) continue;
         Delete(id);
     }
 }

@@ -222,8 +222,9 @@ TEST_F(TieUpdates, CopyingBothEndsCallsCopyTieAndTheServerMakesTheTie) {
 TEST_F(TieUpdates, CopyTieErrorIsRecordedAndTheCopiesStay) {
     server->failCopyWith = "the source tie has no record";
     std::vector<GraphicId> copies;
+    // Each parametric graphic counts with its data child.
     ASSERT_NO_THROW(copies = drawing->UserCopy({beam->ID(), second->ID()}, 0, 0, 0));
-    EXPECT_EQ(drawing->Store().Size(), 5u);
+    EXPECT_EQ(drawing->Store().Size(), 10u);
     EXPECT_EQ(drawing->Ties()->Count(), 4);
     ASSERT_EQ(application->Errors().Entries().size(), 1u);
     EXPECT_THAT(application->Errors().Entries()[0].description,
@@ -231,7 +232,7 @@ TEST_F(TieUpdates, CopyTieErrorIsRecordedAndTheCopiesStay) {
 
     // The copy is one undo step.
     EXPECT_EQ(drawing->Undo(), "Copy");
-    EXPECT_EQ(drawing->Store().Size(), 3u);
+    EXPECT_EQ(drawing->Store().Size(), 6u);
 }
 
 }  // namespace

@@ -206,14 +206,15 @@ TEST_F(Deflection, RegenReplacesItsChildrenAndKeepsData) {
     Place(beam, 1, {6, 1});
     beam->Regen();
     beam->Regen();
-    ASSERT_EQ(beam->Graphics()->Count(), 1);
-    const GraphicPtr line = beam->Graphics()->Item(0);
+    // The host's data child, then the line.
+    ASSERT_EQ(beam->Graphics()->Count(), 2);
+    EXPECT_EQ(beam->Graphics()->Item(0)->TypeName(), "DATA");
+    const GraphicPtr line = beam->Graphics()->Item(1);
     EXPECT_EQ(At(line, 0).x, 1);
     EXPECT_EQ(At(line, 1).x, 6);
     EXPECT_GT(Read(line, "PenWidth").AsDouble(), 0.01);
 
     const GraphicPtr load = graphics->Add(kKindGraphic, kForceProgId);
-    drawing->AddGraphicOfType(load->ID(), 28, "DATA");
     load->Regen();
     load->Regen();
     // The data child, the arrow's shaft and its head.
@@ -232,7 +233,7 @@ TEST_F(Deflection, LockedRegenEndsWithoutRebuildingAndFailuresAreReported) {
     drawing->LockRegen(beam->ID());
     Variant result;
     EXPECT_EQ(method->Regen(beam, &result), kOk);
-    EXPECT_EQ(beam->Graphics()->Count(), 0);
+    EXPECT_EQ(beam->Graphics()->Count(), 1);  // only the host's data child
     EXPECT_EQ(drawing->Store().Find(beam->ID())->regenDoneCount, 1);
     drawing->UnlockRegen(beam->ID());
 

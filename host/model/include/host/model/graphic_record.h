@@ -20,6 +20,13 @@ inline constexpr GraphicId kNoGraphic = 0;
 // host-side set-up. Graphics.Add does not make them: they need geometry.
 inline constexpr std::int32_t kKindCircle = 3;
 
+// Kind code and type name of the data child that every parametric graphic
+// carries at index 0 of its children: nothing drawable, kept by
+// Graphics.Clear(kClearKeepData), ignored by pictures, picks and boundary
+// readers.
+inline constexpr std::int32_t kKindData = 28;
+inline constexpr const char* kDataTypeName = "DATA";
+
 struct VertexRecord {
     double x = 0;
     double y = 0;
