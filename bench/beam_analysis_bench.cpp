@@ -16,6 +16,7 @@ using korvane::host::world::analysis::AnalyzeBeam;
 using korvane::host::world::analysis::BeamModel;
 using korvane::host::world::analysis::Load;
 using korvane::host::world::analysis::Sense;
+using korvane::host::world::analysis::Support;
 using korvane::host::world::analysis::SupportKind;
 
 BeamModel ContinuousBeam(std::int64_t supports) {
@@ -34,7 +35,10 @@ BeamModel ContinuousBeam(std::int64_t supports) {
         const SupportKind kind = k % 10 == 0  ? SupportKind::Clamp
                                  : k % 2 == 0 ? SupportKind::Pin
                                               : SupportKind::Roller;
-        model.supports.push_back({span * static_cast<double>(k), kind, true});
+        Support support;
+        support.position = span * static_cast<double>(k);
+        support.kind = kind;
+        model.supports.push_back(support);
     }
     for (std::int64_t k = 0; k < supports; ++k) {
         const double x = span * (static_cast<double>(k % (supports - 1)) + 0.3);
