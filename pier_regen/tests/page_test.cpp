@@ -12,6 +12,7 @@
 
 #include "host/tools/property_pages.h"
 #include "host_model/graphic.h"
+#include "host_model/properties.h"
 #include "pier/deflection.h"
 #include "pier/pier_page.h"
 #include "pier_fixture.h"
@@ -289,7 +290,7 @@ TEST_F(PierPageTest, TypeWithoutOptionIsWrittenBackAsZero) {
 
 TEST_F(PierPageTest, FillErrorIsShownAndAnswered) {
     const GraphicPtr pier = AddPier({0, 0});
-    drawing->UserSetProperty(pier->ID(), "TorsionFree", Variant("loose"));
+    pier->Properties()->Item("TorsionFree")->SetValue(Variant("loose"));
     Select({pier});
     EXPECT_FALSE(PageControls(pier, false));
     const auto boxes = korvane::ui::Log().OfKind(korvane::ui::LogKind::MessageBox);

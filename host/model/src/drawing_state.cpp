@@ -36,7 +36,7 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 DrawingState::DrawingState(std::shared_ptr<ComponentHost> components,
                            std::weak_ptr<IApplication> application)
     : components_(std::move(components)), application_(std::move(application)) {
-    kinds_ = {{kKindGroup, "GRAPHIC"}, {kKindGraphic, "GRAPHIC"}};
+    kinds_ = {{kKindGroup, "GRAPHIC"}, {kKindGraphic, "GRAPHIC"}, {kKindText, "TEXT"}};
     layers_ = {"0"};
     activeLayer_ = "0";
     properties_.Declare("TileMode", static_cast<std::int16_t>(Variant::Type::Int32), 1,
@@ -293,13 +293,16 @@ std::optional<std::string> DrawingState::UndoLastStep() {
     return step->name;
 }
 
-void DrawingState::Changed(GraphicId id, GraphicChange change) {
-    const bool tracked = change == GraphicChange::Geometry || change == GraphicChange::Properties;
-    if (tracked && !components_->InComponentCall() && ties_.IsSubject(id) &&
-        std::find(pendingTieUpdates_.begin(), pendingTieUpdates_.end(), id) ==
-            pendingTieUpdates_.end()) {
+void DrawingState::MarkTieUpdate(GraphicId id) {
+    if (ties_.IsSubject(id) && std::find(pendingTieUpdates_.begin(), pendingTieUpdates_.end(),
+                                         id) == pendingTieUpdates_.end()) {
         pendingTieUpdates_.push_back(id);
     }
+}
+
+void DrawingState::Changed(GraphicId id, GraphicChange change) {
+    const bool tracked = change == GraphicChange::Geometry || change == GraphicChange::Properties;
+    if (tracked && !components_->InComponentCall()) MarkTieUpdate(id);
     NotifyObservers([&](DrawingObserver& o) { o.GraphicChanged(id, change); });
 }
 

@@ -34,9 +34,8 @@ struct RunSummary {
 };
 
 // A few lines: the steps run, the graphics added and deleted by type, the
-// prompt and menu left, forms, message boxes and beeps, the errors and the
-// failures components dropped (the first few of each in full) and the files
-// written.
+// results of each beam analysed, the prompt and menu left, forms, message boxes and beeps, the
+// errors and the failures components dropped (the first few of each in full) and the files written.
 void PrintSummary(const RunSummary& run, std::ostream& out);
 
 }  // namespace korvane::host::runner

@@ -87,6 +87,8 @@ struct GraphicRecord {
     bool regenRunning = false;
     std::int32_t hostRegenLocks = 0;
     std::int32_t regenDoneCount = 0;
+    // Calls of the regen method, whether or not it ended with RegenDone.
+    std::int32_t regenCalls = 0;
     std::int32_t drawCount = 0;
     // True while the regen method is told of a property change of this
     // graphic; writes it makes then are not reported back to it.
