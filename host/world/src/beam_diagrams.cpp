@@ -47,9 +47,9 @@ std::vector<Point2> DiagramPoints(const BeamFrame& frame, const BeamResults& res
     };
     for (const Segment& segment : results.segments) {
         const double span = segment.end - segment.start;
-        const int steps = std::clamp(
-            static_cast<int>(std::ceil(kSamplesAlongBeam * span / frame.length)), 1,
-            kMostPerSegment);
+        const int steps =
+            std::clamp(static_cast<int>(std::ceil(kSamplesAlongBeam * span / frame.length)), 1,
+                       kMostPerSegment);
         for (int i = 0; i <= steps; ++i) {
             const double x = i == steps ? segment.end : segment.start + span * i / steps;
             if (i > 0 && extreme.position > x - span / steps && extreme.position < x) {
@@ -75,8 +75,8 @@ void AddLabel(const GraphicPtr& beam, Point2 at, const std::string& text, std::i
 
 }  // namespace
 
-double DrawBeamDiagrams(const GraphicPtr& beam, const BeamFrame& frame,
-                        const BeamResults& results, const BeamUnits& units) {
+double DrawBeamDiagrams(const GraphicPtr& beam, const BeamFrame& frame, const BeamResults& results,
+                        const BeamUnits& units) {
     const double size = frame.DrawingSize();
     const double height = kDiagramHeight * size;
     const double beyondEnd = frame.length * (1 + kLabelGap);
@@ -84,9 +84,8 @@ double DrawBeamDiagrams(const GraphicPtr& beam, const BeamFrame& frame,
     const Extreme& deflection = results.deflection;
     const double scale = ReadableScale(deflection.value, height);
     const GraphicPtr shape = AddPolylinePiece(
-        beam,
-        DiagramPoints(frame, results, &BeamResponse::deflection, deflection, scale, 0),
-        false, kShapePenWidth * size);
+        beam, DiagramPoints(frame, results, &BeamResponse::deflection, deflection, scale, 0), false,
+        kShapePenWidth * size);
     SetPenColour(shape, kDeflectionColour);
     AddLabel(beam, frame.At(beyondEnd, 0), ScaleText(scale), kDeflectionColour, size);
     AddLabel(beam, LabelAnchor(frame, deflection.position, deflection.value * scale, 0, size),
@@ -103,12 +102,11 @@ double DrawBeamDiagrams(const GraphicPtr& beam, const BeamFrame& frame,
     outline.insert(outline.end(), curve.begin(), curve.end());
     outline.push_back(frame.At(frame.length, baseline));
     SetPenColour(AddPolylinePiece(beam, outline, true, kMomentPenWidth * size), kMomentColour);
-    AddLabel(beam,
-             LabelAnchor(frame, moment.position, baseline + moment.value * momentScale, baseline,
-                         size),
-             MomentText(moment, units), kMomentColour, size);
-    AddLabel(beam, frame.At(beyondEnd, baseline), StressText(results, units), kMomentColour,
-             size);
+    AddLabel(
+        beam,
+        LabelAnchor(frame, moment.position, baseline + moment.value * momentScale, baseline, size),
+        MomentText(moment, units), kMomentColour, size);
+    AddLabel(beam, frame.At(beyondEnd, baseline), StressText(results, units), kMomentColour, size);
     return scale;
 }
 
@@ -116,15 +114,14 @@ void DrawRefusalMark(const GraphicPtr& beam, const BeamFrame& frame, const std::
     const double size = frame.DrawingSize();
     const Point2 middle{(frame.start.x + frame.end.x) / 2, (frame.start.y + frame.end.y) / 2};
     const double arm = kMarkArm * size;
-    const GraphicPtr cross = AddPolylinePiece(
-        beam, {{middle.x - arm, middle.y - arm}, {middle.x + arm, middle.y + arm}}, false,
-        kMarkPenWidth * size);
+    const GraphicPtr cross =
+        AddPolylinePiece(beam, {{middle.x - arm, middle.y - arm}, {middle.x + arm, middle.y + arm}},
+                         false, kMarkPenWidth * size);
     const VerticesPtr vertices = cross->Vertices();
     vertices->Add(middle.x - arm, middle.y + arm, 0, kFalse);
     vertices->Add(middle.x + arm, middle.y - arm, 0, kTrue);
     SetPenColour(cross, kRefusalColour);
-    AddLabel(beam, {middle.x + arm, middle.y + arm + kLabelGap * size}, text, kRefusalColour,
-             size);
+    AddLabel(beam, {middle.x + arm, middle.y + arm + kLabelGap * size}, text, kRefusalColour, size);
 }
 
 }  // namespace korvane::host::world

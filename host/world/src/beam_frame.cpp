@@ -15,8 +15,8 @@ double BeamFrame::DrawnLength() const {
 Point2 BeamFrame::At(double x, double offset) const {
     const double drawn = DrawnLength();
     // A beam whose ends coincide has no direction: offsets go up the page.
-    const Point2 normal = drawn > 0 ? Point2{-(end.y - start.y) / drawn, (end.x - start.x) / drawn}
-                                    : Point2{0, 1};
+    const Point2 normal =
+        drawn > 0 ? Point2{-(end.y - start.y) / drawn, (end.x - start.x) / drawn} : Point2{0, 1};
     const double t = length != 0 ? x / length : 0;
     return {start.x + (end.x - start.x) * t + normal.x * offset,
             start.y + (end.y - start.y) * t + normal.y * offset};

@@ -87,10 +87,10 @@ Sense ReadSense(IGraphic& load, const std::string& name) {
 
 // How far along the beam a distributed load reaches from its point: from
 // vertex 1 to vertex 2, both projected on the beam.
-double DistributedExtent(const GraphicPtr& load, const std::string& name,
-                         const BeamFrame& frame) {
+double DistributedExtent(const GraphicPtr& load, const std::string& name, const BeamFrame& frame) {
     if (load->Vertices()->Count() < 3) {
-        throw ModelRefusal(name + " is a linear distributed load without its end point (vertex 2).");
+        throw ModelRefusal(name +
+                           " is a linear distributed load without its end point (vertex 2).");
     }
     if (!(frame.DrawnLength() > 0)) {
         throw ModelRefusal("The beam's ends coincide in the drawing, so the extent of " + name +
@@ -176,7 +176,8 @@ BeamModelRead ReadBeamModel(const GraphicPtr& beam, const BeamFrame& frame) {
         }
         for (const GraphicPtr& load : loads) {
             const std::string name = "Load " + std::to_string(load->ID());
-            read.model.loads.push_back(ReadMember(name, [&] { return ReadLoad(load, name, frame); }));
+            read.model.loads.push_back(
+                ReadMember(name, [&] { return ReadLoad(load, name, frame); }));
         }
     } catch (const ModelRefusal& refusal) {
         read.refusal = refusal.what();

@@ -96,8 +96,7 @@ std::string StatusText(analysis::AnalysisStatus status) {
 std::string SummaryText(const analysis::BeamAnalysis& analysis, const BeamUnits& units) {
     if (!analysis.Solved()) return StatusText(analysis.status) + ": " + analysis.reason;
     return DeflectionText(analysis.results.deflection, units) + "; " +
-           MomentText(analysis.results.moment, units) + "; " +
-           StressText(analysis.results, units);
+           MomentText(analysis.results.moment, units) + "; " + StressText(analysis.results, units);
 }
 
 }  // namespace korvane::host::world

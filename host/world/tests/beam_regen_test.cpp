@@ -262,8 +262,8 @@ TEST_P(BeamRefusal, ShowsAMarkAndTheReasonAndNoNumbers) {
     EXPECT_EQ(Read(beam, "AnalysisStatus").AsString(), GetParam().status);
     const std::string reason = Read(beam, "AnalysisReason").AsString();
     EXPECT_THAT(reason, HasSubstr(GetParam().reason));
-    for (const char* name : {"MaxDeflection", "MaxMoment", "MaxMomentAt", "BendingStress",
-                             "DeflectionScale"}) {
+    for (const char* name :
+         {"MaxDeflection", "MaxMoment", "MaxMomentAt", "BendingStress", "DeflectionScale"}) {
         EXPECT_EQ(Read(beam, name).type(), Variant::Type::Empty) << name;
     }
     EXPECT_TRUE(Read(beam, "Reactions").AsArray().empty());
