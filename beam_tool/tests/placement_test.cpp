@@ -160,13 +160,15 @@ void PrintTo(const MissCase& c, std::ostream* os) {
 class MissedBeam : public BeamToolTest, public ::testing::WithParamInterface<MissCase> {};
 
 // The beam is on screen, but the click lies farther than the tolerance
-// from it: a beep, nothing made, no dialog, and the run is over.
+// from it and from what it draws (without piers, a cross on its middle and
+// the reason beside it): a beep, nothing made, no dialog, and the run is
+// over.
 TEST_P(MissedBeam, BeepsAndMakesNothing) {
     AddBeam({0, 0}, 10);
     user->ThenClickAndOk(GetParam().option);
     Run();
     const std::size_t dialogs = user->opened.size();
-    ClickAt({5, 1});
+    ClickAt({5, -1.5});
     EXPECT_EQ(Beeps(), 1);
     EXPECT_EQ(GraphicCount(), 1u);
     EXPECT_EQ(user->opened.size(), dialogs);

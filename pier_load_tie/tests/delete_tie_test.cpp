@@ -61,7 +61,9 @@ class DeletedMember : public BeamWithMembers, public ::testing::WithParamInterfa
 TEST_P(DeletedMember, RedrawsTheBeamWheneverItsPierOrLoadIsGone) {
     const DeleteCase& c = GetParam();
     if (c.held) {
+        // The host rebuilds the beam whose property the user set.
         drawing->UserSetProperty(beam->ID(), "Parameter", Variant(korvane::kTrue));
+        beams->regens.clear();
         draws.drawn.clear();
     }
     for (Part part : c.deleted) drawing->UserDelete(Graphic(part)->ID());

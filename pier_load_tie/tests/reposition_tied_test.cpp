@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "beam_model_fixture.h"
 #include "host_model/properties.h"
@@ -160,11 +161,13 @@ TEST_P(DraggedBeam, CarriesPiersAndLoadsAlongAtTheirFractions) {
     EXPECT_EQ(Record(beam, load), (GrTieData{0.5, c.fingerprint}));
     EXPECT_EQ(Record(pier, beam), (GrTieData{0.25, 20.0}));
 
-    // Pier rebuilt and drawn, load rebuilt only, the beam left to the host.
+    // Pier rebuilt and drawn, load rebuilt only, the beam left to the host,
+    // which rebuilds it after a drag of its end and leaves it after a drag
+    // of the whole.
     EXPECT_THAT(piers->regens, ElementsAre(pier->ID()));
     EXPECT_THAT(draws.drawn, ElementsAre(pier->ID()));
     EXPECT_THAT(loads->regens, ElementsAre(load->ID()));
-    EXPECT_THAT(beams->regens, IsEmpty());
+    EXPECT_EQ(beams->regens, std::vector<std::int32_t>(c.by ? 0 : 1, beam->ID()));
     EXPECT_EQ(view->RefreshCount(), 2);
     EXPECT_THAT(Dropped(), IsEmpty());
 }
@@ -192,7 +195,10 @@ TEST_F(TiedBeam, ABeamWithoutAViewStillCarriesItsPiers) {
 }
 
 TEST_F(TiedBeam, AHeldBeamIsNeverRegenerated) {
+    // The host rebuilds the beam whose property the user set; the server
+    // never does.
     drawing->UserSetProperty(beam->ID(), "Parameter", Variant(korvane::kTrue));
+    beams->regens.clear();
     piers->regens.clear();
     loads->regens.clear();
     drawing->UserMoveVertex(pier->ID(), 0, 9, 9);
@@ -228,11 +234,13 @@ TEST_P(StoppedUpdate, LeavesThePierWhereItWasDragged) {
         drawing->Ties()->Item(pier->ID(), beam->ID())->Parameter(0)->SetValue(Variant(0.5));
     }
     piers->regens.clear();
+    beams->regens.clear();
 
+    // Only the host rebuilds the pier the user dragged.
     drawing->UserMoveVertex(pier->ID(), 0, 5, 9);
     ExpectNear(At(pier, 0), {5, 9}, "pier point");
     EXPECT_EQ(Number(pier, "XLocPier"), 0.25);
-    EXPECT_THAT(piers->regens, IsEmpty());
+    EXPECT_THAT(piers->regens, ElementsAre(pier->ID()));
     EXPECT_THAT(beams->regens, IsEmpty());
     EXPECT_THAT(Dropped(), ElementsAre(HasSubstr(GetParam().problem)));
 }

@@ -125,7 +125,7 @@ TEST_F(NewPier, CopyKeepsTheVerticesItWasCopiedWith) {
     const korvane::host::GraphicRecord& record = *drawing->Store().Find(copy);
     ASSERT_EQ(record.vertices.size(), 1u);
     EXPECT_EQ(record.vertices[0].x, 7.0);
-    EXPECT_EQ(record.children.size(), 3u);
+    EXPECT_EQ(record.children.size(), 4u);  // the data child and the symbol's three pieces
     EXPECT_TRUE(application->Errors().Entries().empty());
 }
 
@@ -156,7 +156,7 @@ TEST(PierModule, ServesPiersAndTheirPageInTheHost) {
         const korvane::GraphicPtr pier =
             drawing->Graphics()->Add(korvane::kKindGraphic, "Pier.Deflection");
         pier->Regen();
-        EXPECT_EQ(drawing->Store().Find(pier->ID())->children.size(), 4u);  // a roller
+        EXPECT_EQ(drawing->Store().Find(pier->ID())->children.size(), 5u);  // data and a roller
 
         ScriptUser(
             {korvane::ui::DialogScript{.form = "frmSample",
@@ -165,7 +165,7 @@ TEST(PierModule, ServesPiersAndTheirPageInTheHost) {
         korvane::host::PropertyPages pages(application);
         EXPECT_TRUE(pages.Open({pier->ID()}).accepted);
         EXPECT_EQ(pier->Properties()->Item("PierType")->Value(), Variant(std::int16_t{2}));
-        EXPECT_EQ(drawing->Store().Find(pier->ID())->children.size(), 1u);
+        EXPECT_EQ(drawing->Store().Find(pier->ID())->children.size(), 2u);  // data and a bar
         const auto shown = korvane::ui::Log().OfKind(korvane::ui::LogKind::FormShown);
         ASSERT_EQ(shown.size(), 1u);
         EXPECT_EQ(shown[0].form, "frmSample");

@@ -12,6 +12,7 @@
 
 #include "host/tools/property_pages.h"
 #include "host_model/graphic.h"
+#include "host_model/properties.h"
 #include "pier/deflection.h"
 #include "pier/pier_page.h"
 #include "pier_fixture.h"
@@ -89,7 +90,7 @@ TEST_F(PierPageTest, OnePierFillsThePageAndTakesItBack) {
     EXPECT_EQ(Read(pier, "PierType"), Int16(0));
     EXPECT_EQ(Read(pier, "PierSize"), Variant(2.5));
     EXPECT_EQ(Read(pier, "TorsionFree"), Int16(0));
-    EXPECT_EQ(Children(pier).size(), 3u);  // rebuilt as a ground-bar pier
+    EXPECT_EQ(Pieces(pier).size(), 3u);  // rebuilt as a ground-bar pier
     EXPECT_EQ(CurrentPierPage(), nullptr);
     EXPECT_THAT(application->Errors().Entries(), IsEmpty());
 }
@@ -289,7 +290,7 @@ TEST_F(PierPageTest, TypeWithoutOptionIsWrittenBackAsZero) {
 
 TEST_F(PierPageTest, FillErrorIsShownAndAnswered) {
     const GraphicPtr pier = AddPier({0, 0});
-    drawing->UserSetProperty(pier->ID(), "TorsionFree", Variant("loose"));
+    pier->Properties()->Item("TorsionFree")->SetValue(Variant("loose"));
     Select({pier});
     EXPECT_FALSE(PageControls(pier, false));
     const auto boxes = korvane::ui::Log().OfKind(korvane::ui::LogKind::MessageBox);

@@ -67,13 +67,18 @@ const korvane::host::GraphicRecord& PierFixture::Record(const korvane::GraphicPt
     return *drawing->Store().Find(graphic->ID());
 }
 
-std::vector<const korvane::host::GraphicRecord*> PierFixture::Children(
+std::vector<const korvane::host::GraphicRecord*> PierFixture::Pieces(
     const korvane::GraphicPtr& graphic) const {
-    std::vector<const korvane::host::GraphicRecord*> children;
-    for (const korvane::host::GraphicId id : Record(graphic).children) {
-        children.push_back(drawing->Store().Find(id));
+    const std::vector<korvane::host::GraphicId>& children = Record(graphic).children;
+    EXPECT_FALSE(children.empty());
+    std::vector<const korvane::host::GraphicRecord*> pieces;
+    for (std::size_t i = 1; i < children.size(); ++i) {
+        pieces.push_back(drawing->Store().Find(children[i]));
     }
-    return children;
+    if (!children.empty()) {
+        EXPECT_EQ(drawing->Store().Find(children.front())->typeName, korvane::host::kDataTypeName);
+    }
+    return pieces;
 }
 
 korvane::Variant PierFixture::Read(const korvane::GraphicPtr& graphic,

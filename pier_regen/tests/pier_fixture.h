@@ -34,7 +34,9 @@ class PierFixture : public ::testing::Test {
     korvane::GraphicPtr AddBeam();
 
     const korvane::host::GraphicRecord& Record(const korvane::GraphicPtr& graphic) const;
-    std::vector<const korvane::host::GraphicRecord*> Children(
+    // The symbol's pieces: the pier's children after the data child the
+    // host gives every parametric graphic.
+    std::vector<const korvane::host::GraphicRecord*> Pieces(
         const korvane::GraphicPtr& graphic) const;
     korvane::Variant Read(const korvane::GraphicPtr& graphic, const std::string& name) const;
     // Whether the property was ever written (a declared one reads its

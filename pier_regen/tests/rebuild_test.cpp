@@ -111,8 +111,8 @@ TEST_P(Turn, SymbolTurnsAboutVertexZeroOnlyUnderABeam) {
         if (const auto id = CarrierId(c.carrier)) turning.emplace_back("BeamID", Variant(*id));
         const GraphicPtr pier = AddPier(kAt, turning);
 
-        const std::vector<korvane::Point2> expected = Points(Children(upright));
-        const std::vector<korvane::Point2> actual = Points(Children(pier));
+        const std::vector<korvane::Point2> expected = Points(Pieces(upright));
+        const std::vector<korvane::Point2> actual = Points(Pieces(pier));
         ASSERT_EQ(actual.size(), expected.size());
         const double angle = c.turned ? c.angle : 0.0;
         for (std::size_t i = 0; i < actual.size(); ++i) {
@@ -192,10 +192,10 @@ TEST_F(Rebuilding, EarlyFailureEndsTheRebuild) {
         SCOPED_TRACE(c.name);
         korvane::ui::Log().Clear();
         const GraphicPtr pier = ClampWithReferencePoint();
-        ASSERT_EQ(Children(pier).size(), 1u);
+        ASSERT_EQ(Pieces(pier).size(), 1u);
         pier->Properties()->Item(c.property)->SetValue(c.value);
         pier->Regen();
-        EXPECT_EQ(Children(pier).empty(), c.symbolRemoved);
+        EXPECT_EQ(Pieces(pier).empty(), c.symbolRemoved);
         EXPECT_EQ(Record(pier).regenDoneCount, 2);
         EXPECT_EQ(Reference(Record(pier)), (korvane::Point2{1, 1}));
         EXPECT_THAT(Dropped(), Contains(c.during));
@@ -211,8 +211,8 @@ TEST_F(Rebuilding, UnreadableTorsionOrAngleIsSkipped) {
                                           {"TorsionFree", Variant("free")},
                                           {"BeamID", Variant(beam->ID())},
                                           {"AngleBeam", Variant("steep")}});
-    ASSERT_EQ(Children(pier).size(), 1u);  // the upright bar of a fixed clamp
-    EXPECT_EQ(Children(pier)[0]->vertices.at(0).x, kAt.x + 0.3 * 1.5 / 6);
+    ASSERT_EQ(Pieces(pier).size(), 1u);  // the upright bar of a fixed clamp
+    EXPECT_EQ(Pieces(pier)[0]->vertices.at(0).x, kAt.x + 0.3 * 1.5 / 6);
     EXPECT_THAT(Dropped(), Contains("read the pier's torsion"));
     EXPECT_THAT(Dropped(), Contains("read the beam's angle"));
 }

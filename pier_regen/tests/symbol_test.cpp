@@ -68,10 +68,11 @@ const Piece kRightWheel = Circle({kSlope - 1.5, -7}, {kSlope - 0.5, -7}, false);
 const Piece kLeftWheel = Circle({1.5 - kSlope, -7}, {2.5 - kSlope, -7}, false);
 
 // Free to twist: the marks above the beam line, then everything dropped by
-// kDrop and the triangle (child 1) halved about its apex.
-const Piece kDroppedDot = Circle({0, -kDrop}, {1.2, -kDrop}, true);
-const Piece kHalvedTriangle =
-    Closed({{0, -kDrop}, {kSlope / 2, -kDrop - 3}, {-kSlope / 2, -kDrop - 3}}, false);
+// kDrop and child 1, the dot (child 0 is the host's data child), halved
+// about its centre; the triangle keeps its size under it.
+const Piece kHalvedDot = Circle({0, -kDrop}, {0.6, -kDrop}, true);
+const Piece kDroppedTriangle =
+    Closed({{0, -kDrop}, {kSlope, -6 - kDrop}, {-kSlope, -6 - kDrop}}, false);
 const Piece kDroppedGroundBar = Closed({{kBarEnd, -6 - kDrop},
                                         {kBarEnd, -7.5 - kDrop},
                                         {-kBarEnd, -7.5 - kDrop},
@@ -107,13 +108,13 @@ void PrintTo(const SymbolCase& c, std::ostream* os) {
 // splits its bar for any torsion but 0.
 const SymbolCase kSymbols[] = {
     {"GroundBarFixed", 0, 0, {kDot, kTriangle, kGroundBar}},
-    {"GroundBarFree", 0, 1, {kDroppedDot, kHalvedTriangle, kDroppedGroundBar, kDroppedMarks}},
+    {"GroundBarFree", 0, 1, {kHalvedDot, kDroppedTriangle, kDroppedGroundBar, kDroppedMarks}},
     {"GroundBarTorsion2", 0, 2, {kDot, kTriangle, kGroundBar}},
     {"WheelsFixed", 1, 0, {kDot, kTriangle, kRightWheel, kLeftWheel}},
     {"WheelsFree",
      1,
      1,
-     {kDroppedDot, kHalvedTriangle, kDroppedRightWheel, kDroppedLeftWheel, kDroppedMarks}},
+     {kHalvedDot, kDroppedTriangle, kDroppedRightWheel, kDroppedLeftWheel, kDroppedMarks}},
     {"WheelsTorsion2", 1, 2, {kDot, kTriangle, kRightWheel, kLeftWheel}},
     {"UprightBarFixed", 2, 0, {kUprightBar}},
     {"UprightBarFree", 2, 1, kSplitBar},
@@ -169,13 +170,13 @@ TEST_P(Symbols, PiecesAreMadeInOrderWithTheirGeometryBrushAndPen) {
     const korvane::GraphicPtr pier = AddPier(kAt, {{"PierType", Variant(c.pierType)},
                                                    {"PierSize", Variant(kSize)},
                                                    {"TorsionFree", Variant(c.torsionFree)}});
-    const std::vector<const GraphicRecord*> children = Children(pier);
+    const std::vector<const GraphicRecord*> children = Pieces(pier);
     ASSERT_EQ(children.size(), c.pieces.size());
     for (std::size_t i = 0; i < children.size(); ++i) ExpectPiece(*children[i], c.pieces[i], i);
 
     // Rebuilding again replaces the pieces rather than adding to them.
     pier->Regen();
-    EXPECT_EQ(Children(pier).size(), c.pieces.size());
+    EXPECT_EQ(Pieces(pier).size(), c.pieces.size());
     EXPECT_EQ(Record(pier).regenDoneCount, 2);
     EXPECT_THAT(Dropped(), ::testing::IsEmpty());
 }
@@ -197,13 +198,13 @@ TEST_F(Rebuild, SymbolConstantsAreKeptBitForBit) {
 
     const korvane::GraphicPtr bar =
         AddPier({0, 0}, {{"PierType", Variant(std::int16_t{2})}, {"PierSize", Variant(size)}});
-    const GraphicRecord& upright = *Children(bar).at(0);
+    const GraphicRecord& upright = *Pieces(bar).at(0);
     EXPECT_EQ(upright.vertices.at(0).x, size * 1.5 / 6);
     EXPECT_EQ(upright.vertices.at(0).y, size * 1.5 / 2);
 
     const korvane::GraphicPtr triangle =
         AddPier({0, 0}, {{"PierType", Variant(std::int16_t{0})}, {"PierSize", Variant(size)}});
-    const std::vector<const GraphicRecord*> pieces = Children(triangle);
+    const std::vector<const GraphicRecord*> pieces = Pieces(triangle);
     EXPECT_EQ(pieces.at(1)->vertices.at(1).x, size * slope);
     EXPECT_EQ(pieces.at(2)->vertices.at(0).x, size / 4 + size * slope);
     EXPECT_EQ(pieces.at(2)->vertices.at(1).y, -size - size / 4);
@@ -211,11 +212,11 @@ TEST_F(Rebuild, SymbolConstantsAreKeptBitForBit) {
 
 TEST_F(Rebuild, TypeWithoutSymbolLeavesNoChildren) {
     const korvane::GraphicPtr pier = AddPier({1, 1}, {{"PierType", Variant(std::int16_t{2})}});
-    ASSERT_EQ(Children(pier).size(), 1u);
+    ASSERT_EQ(Pieces(pier).size(), 1u);
     for (const std::int16_t type : {std::int16_t{3}, std::int16_t{-1}, std::int16_t{200}}) {
         pier->Properties()->Item("PierType")->SetValue(Variant(type));
         pier->Regen();
-        EXPECT_TRUE(Children(pier).empty()) << type;
+        EXPECT_TRUE(Pieces(pier).empty()) << type;
     }
     EXPECT_EQ(Record(pier).regenDoneCount, 4);
 }
@@ -227,8 +228,8 @@ TEST_F(Rebuild, SizeZeroDegeneratesToThePoint) {
                                                               {"PierSize", Variant(0.0)},
                                                               {"TorsionFree", Variant(torsion)}});
             SCOPED_TRACE("type " + std::to_string(type) + ", torsion " + std::to_string(torsion));
-            EXPECT_FALSE(Children(pier).empty());
-            for (const GraphicRecord* child : Children(pier)) {
+            EXPECT_FALSE(Pieces(pier).empty());
+            for (const GraphicRecord* child : Pieces(pier)) {
                 for (const auto& v : child->vertices) {
                     EXPECT_EQ(v.x, 3.0);
                     EXPECT_EQ(v.y, 4.0);
@@ -243,27 +244,30 @@ TEST_F(Rebuild, SizeZeroDegeneratesToThePoint) {
     EXPECT_THAT(Dropped(), ::testing::IsEmpty());
 }
 
-// Host data children survive every rebuild where they are, and are never
-// moved. Lying before the pieces, such a child makes the dot child 1, which
-// is then the piece halved for torsion.
-TEST_F(Rebuild, HostDataChildrenStayAndShiftThePieceHalvedForTorsion) {
+// Host data children survive every rebuild where they are and are never
+// moved or shrunk: the torsion pass steps over them. With a second one after
+// the host's, child 1 is data, so no piece is halved.
+TEST_F(Rebuild, HostDataChildrenStayAndAreSteppedOverForTorsion) {
     const korvane::GraphicPtr pier = AddPier(kAt, {{"PierType", Variant(std::int16_t{0})},
                                                    {"PierSize", Variant(kSize)},
                                                    {"TorsionFree", Variant(std::int16_t{1})}});
+    const korvane::host::GraphicId hostData = Record(pier).children.at(0);
     const korvane::host::GraphicId data =
         drawing->AddGraphicOfType(pier->ID(), korvane::kKindGraphic, "DATA");
     drawing->Graphic(data)->Vertices()->Add(5, 5, 0, korvane::kTrue);
     pier->Regen();
+    pier->Regen();
 
-    const std::vector<const GraphicRecord*> children = Children(pier);
+    const std::vector<const GraphicRecord*> children = Pieces(pier);
     ASSERT_EQ(children.size(), 5u);
+    EXPECT_EQ(Record(pier).children.at(0), hostData);
     EXPECT_EQ(children[0]->id, data);
     EXPECT_EQ(children[0]->vertices.at(0).x, 5.0);
     EXPECT_EQ(children[0]->vertices.at(0).y, 5.0);
-    // The dot is halved about its centre; the triangle keeps its size.
+    // The dot and the triangle are dropped whole.
     const auto& dot = *children[1]->circle;
     EXPECT_NEAR(dot.centre.y, kAt.y - kDrop, 1e-12);
-    EXPECT_NEAR(dot.axisPoint.x - dot.centre.x, 0.6, 1e-12);
+    EXPECT_NEAR(dot.axisPoint.x - dot.centre.x, 1.2, 1e-12);
     EXPECT_NEAR(children[2]->vertices.at(1).x, kAt.x + kSlope, 1e-12);
     EXPECT_NEAR(children[2]->vertices.at(1).y, kAt.y - 6 - kDrop, 1e-12);
 }

@@ -1,5 +1,6 @@
 #include "graphic_export.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <optional>
@@ -77,12 +78,12 @@ class Exporter {
 
     void Visit(const GraphicRecord& graphic, const std::optional<std::string>& toolLayer,
                std::optional<std::int32_t> pen) {
-        if (graphic.typeName == "DATA") return;
+        if (graphic.typeName == kDataTypeName) return;
         if (const auto own = NumberProperty(graphic, "PenColor"); own && *own >= 0) pen = Rgb(*own);
         const EntityStyle style{toolLayer.value_or(graphic.layer), pen};
         const std::string& type = graphic.typeName;
         if (graphic.IsParametric()) {
-            if (graphic.children.empty()) {
+            if (!HasDrawnChildren(graphic)) {
                 Chains(graphic, style, false);
             } else {
                 Children(graphic, toolLayer, pen);
@@ -122,6 +123,14 @@ class Exporter {
                                         : Point2{graphic.vertices[0].x, graphic.vertices[0].y};
     }
 
+    // Whether any child holds something to write: a parametric graphic
+    // always carries its data child, which holds nothing.
+    bool HasDrawnChildren(const GraphicRecord& graphic) const {
+        return std::any_of(graphic.children.begin(), graphic.children.end(), [&](GraphicId id) {
+            return store_.Find(id)->typeName != kDataTypeName;
+        });
+    }
+
     void Children(const GraphicRecord& graphic, const std::optional<std::string>& toolLayer,
                   std::optional<std::int32_t> pen) {
         for (const GraphicId id : graphic.children) Visit(*store_.Find(id), toolLayer, pen);
@@ -131,7 +140,7 @@ class Exporter {
     // point); a polyline keeps even its two-point pieces as polylines, so
     // that it comes back as one.
     void Chains(const GraphicRecord& graphic, const EntityStyle& style, bool polyline) {
-        if (graphic.vertices.size() == 1 && graphic.children.empty()) {
+        if (graphic.vertices.size() == 1 && !HasDrawnChildren(graphic)) {
             Count(style, [&] { writer_.Point(style, First(graphic)); });
             return;
         }

@@ -145,7 +145,13 @@ TEST_F(ExportTest, EveryKindBecomesTheEntitiesAnIndependentReaderFindsWithoutFau
                                                               {"0", "HATCH"},
                                                               {"Sections", "HATCH"},
                                                               {"Centroids", "POINT"},
+                                                              // The beam's line; it has no
+                                                              // piers, so a cross of two
+                                                              // lines and the reason.
                                                               {"Beams", "LINE"},
+                                                              {"Beams", "LINE"},
+                                                              {"Beams", "LINE"},
+                                                              {"Beams", "TEXT"},
                                                               {"Loads", "LINE"},
                                                               {"Loads", "LWPOLYLINE"}};
     EXPECT_EQ(entities, expected);
@@ -198,9 +204,11 @@ TEST_F(ExportTest, ToolGraphicsGoOnLayersNamedAfterWhatTheyAre) {
     kinds::AddLine(*drawing, {0, 0}, {1, 0});
     const std::filesystem::path file = TemporaryFile("tools.dxf");
     const ExportResult written = ExportDxf(*drawing, file);
+    // The beam without piers: its line, the two lines of its cross and the
+    // reason.
     EXPECT_EQ(written.entitiesByLayer,
               (std::map<std::string, std::int32_t>{
-                  {"0", 1}, {"Sections", 1}, {"Centroids", 1}, {"Beams", 1}, {"Loads", 2}}));
+                  {"0", 1}, {"Sections", 1}, {"Centroids", 1}, {"Beams", 4}, {"Loads", 2}}));
     EXPECT_THAT(written.warnings, IsEmpty());
 
     const std::shared_ptr<Application> other = Application::Create(
@@ -216,6 +224,15 @@ TEST_F(ExportTest, ToolGraphicsGoOnLayersNamedAfterWhatTheyAre) {
         "KRV30POINT");
     EXPECT_THAT(other->ActiveHostDrawing()->LayerNames(), ::testing::Contains("Marks"));
     other->Close();
+}
+
+// A parametric graphic that was never rebuilt has only the host's data
+// child, which holds nothing: its own vertices are written instead.
+TEST_F(ExportTest, ParametricGraphicWithOnlyItsDataChildIsWrittenByItsVertices) {
+    const GraphicPtr load = drawing->Graphics()->Add(kKindGraphic, world::kForceProgId);
+    ASSERT_EQ(load->Graphics()->Count(), 1);
+    const ExportResult written = ExportDxf(*drawing, TemporaryFile("unbuilt.dxf"));
+    EXPECT_EQ(written.entitiesByLayer, (std::map<std::string, std::int32_t>{{"Loads", 1}}));
 }
 
 // The file is written under another name and renamed at the end: a failure

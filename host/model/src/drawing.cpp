@@ -129,6 +129,10 @@ std::vector<GraphicId> Drawing::PendingTieUpdates() const {
     return state_->PendingTieUpdates();
 }
 
+void Drawing::MarkTieUpdate(GraphicId id) {
+    state_->MarkTieUpdate(id);
+}
+
 void Drawing::UserMove(GraphicId id, double dx, double dy, double dz) {
     Graphic(id)->Move(dx, dy, dz);
     FlushTieUpdates();
@@ -140,12 +144,24 @@ void Drawing::UserMoveVertex(GraphicId id, std::int32_t index, double x, double 
     moved.x = x;
     moved.y = y;
     state_->WriteVertex(id, index, moved);
-    FlushTieUpdates();
+    FlushAndRebuild(id);
 }
 
 void Drawing::UserSetProperty(GraphicId id, const std::string& name, const Variant& value) {
     state_->WriteProperty(id, name, value);
+    FlushAndRebuild(id);
+}
+
+// The ties first, so that the graphic is rebuilt with its tied graphics
+// already where the tie servers put them; a graphic that a tie server
+// rebuilt meanwhile is not rebuilt twice.
+void Drawing::FlushAndRebuild(GraphicId id) {
+    const std::int32_t rebuilt = state_->Store().Find(id)->regenCalls;
     FlushTieUpdates();
+    const GraphicRecord* record = state_->Store().Find(id);
+    if (record != nullptr && record->IsParametric() && record->regenCalls == rebuilt) {
+        state_->Regen(id);
+    }
 }
 
 void Drawing::UserDelete(GraphicId id) {

@@ -37,7 +37,7 @@ bool EqualsIgnoringCase(const std::string& a, const std::string& b) {
 DrawingState::DrawingState(std::shared_ptr<ComponentHost> components,
                            std::weak_ptr<IApplication> application)
     : components_(std::move(components)), application_(std::move(application)) {
-    kinds_ = {{kKindGroup, "GRAPHIC"}, {kKindGraphic, "GRAPHIC"}};
+    kinds_ = {{kKindGroup, "GRAPHIC"}, {kKindGraphic, "GRAPHIC"}, {kKindText, "TEXT"}};
     layers_ = {"0"};
     activeLayer_ = "0";
     properties_.Declare("TileMode", static_cast<std::int16_t>(Variant::Type::Int32), 1,
@@ -114,6 +114,9 @@ GraphicId DrawingState::AddGraphic(GraphicId owner, std::int32_t kind,
     record.typeName = regenProgId;
     record.regenProgId = regenProgId;
     const GraphicId id = Insert(std::move(record));
+    // The data child comes first, so that the regen method finds it at
+    // index 0 from its first call on and builds its pieces after it.
+    AddPlain(id, kKindData, kDataTypeName);
     DeclareRegenProperties(id, regenProgId);
     NotifyNewGraphic(id, regenProgId, false);
     return id;
@@ -188,7 +191,7 @@ void DrawingState::Clear(GraphicId owner, std::int32_t flags) {
     for (GraphicId id : members) {
         const GraphicRecord* record = store_.Find(id);
         if (record == nullptr) continue;
-        if ((flags & kClearKeepData) != 0 && record->typeName == "DATA") continue;
+        if ((flags & kClearKeepData) != 0 && record->typeName == kDataTypeName) continue;
         Delete(id);
     }
 }
@@ -284,13 +287,16 @@ std::optional<std::string> DrawingState::UndoLastStep() {
     return step->name;
 }
 
-void DrawingState::Changed(GraphicId id, GraphicChange change) {
-    const bool tracked = change == GraphicChange::Geometry || change == GraphicChange::Properties;
-    if (tracked && !components_->InComponentCall() && ties_.IsSubject(id) &&
-        std::find(pendingTieUpdates_.begin(), pendingTieUpdates_.end(), id) ==
-            pendingTieUpdates_.end()) {
+void DrawingState::MarkTieUpdate(GraphicId id) {
+    if (ties_.IsSubject(id) && std::find(pendingTieUpdates_.begin(), pendingTieUpdates_.end(),
+                                         id) == pendingTieUpdates_.end()) {
         pendingTieUpdates_.push_back(id);
     }
+}
+
+void DrawingState::Changed(GraphicId id, GraphicChange change) {
+    const bool tracked = change == GraphicChange::Geometry || change == GraphicChange::Properties;
+    if (tracked && !components_->InComponentCall()) MarkTieUpdate(id);
     NotifyObservers([&](DrawingObserver& o) { o.GraphicChanged(id, change); });
 }
 

@@ -112,6 +112,8 @@ class DrawingState : public std::enable_shared_from_this<DrawingState> {
     std::int64_t RequireTie(GraphicId subject, GraphicId subordinate);
     void FlushTieUpdates();
     const std::vector<GraphicId>& PendingTieUpdates() const { return pendingTieUpdates_; }
+    // Marks the graphic for an update of the ties whose subject it is, once.
+    void MarkTieUpdate(GraphicId id);
 
     // User-level operations.
     std::vector<GraphicId> Copy(const std::vector<GraphicId>& ids, const Point3& offset);

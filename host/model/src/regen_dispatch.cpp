@@ -168,6 +168,7 @@ void DrawingState::Regen(GraphicId id) {
         return;
     }
     const GraphicPtr graphic = Handle(id);
+    ++Require(id).regenCalls;
     ComponentResult r;
     {
         FlagScope running(store_, id, &GraphicRecord::regenRunning);

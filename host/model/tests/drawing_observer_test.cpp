@@ -63,15 +63,16 @@ TEST_F(DrawingObservers, HearWhatComponentsChangeToo) {
         pier->Graphics()->AddCircle(0, 0, 0, 1, 0, 0);
         pier->RegenDone();
     };
+    // Graphic 2 is the pier's data child, which stays.
     const GraphicPtr pier = AddPier(0, 0);
     drawing->AddObserver(observer);
     pier->Regen();
     pier->Regen();
-    EXPECT_THAT(observer.events, Contains("deleted 2"));
-    EXPECT_THAT(observer.events, Contains("added 3"));
+    EXPECT_THAT(observer.events, Contains("deleted 3"));
+    EXPECT_THAT(observer.events, Contains("added 4"));
     EXPECT_THAT(observer.events, Contains("regenerated 1"));
     drawing->RemoveObserver(observer);
-    EXPECT_THAT(drawing->Store().Members(pier->ID()), ElementsAre(3));
+    EXPECT_THAT(drawing->Store().Members(pier->ID()), ElementsAre(2, 4));
 }
 
 }  // namespace

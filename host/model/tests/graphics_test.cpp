@@ -73,8 +73,12 @@ TEST_F(Graphics, KindsGiveTypeNamesAndGroupsHoldChildren) {
     EXPECT_EQ(plain->TypeName(), "GRAPHIC");
     EXPECT_EQ(group->TypeName(), "GRAPHIC");
     EXPECT_EQ(AddBeam(0, 0, 1, 0)->TypeName(), kBeam);
+    // A plain text starts without its anchor.
+    const GraphicPtr text = graphics->Add(kKindText, "");
+    EXPECT_EQ(text->TypeName(), "TEXT");
+    EXPECT_EQ(text->Vertices()->Count(), 0);
 
-    EXPECT_EQ(graphics->Count(), 3);  // the child is not top level
+    EXPECT_EQ(graphics->Count(), 4);  // the child is not top level
     EXPECT_EQ(group->Graphics()->Count(), 1);
     EXPECT_EQ(group->Graphics()->Parent()->ID(), group->ID());
     EXPECT_EQ(graphics->Parent(), nullptr);

@@ -54,8 +54,9 @@ class LoadedComponents : public ::testing::Test {
         part->Regen();
         return part;
     }
+    // The part's circle follows its data child.
     std::vector<double> Circle(const GraphicPtr& part) {
-        return part->Graphics()->Item(0)->CircleDefinition();
+        return part->Graphics()->Item(1)->CircleDefinition();
     }
 
     std::optional<platform::ComponentLoader> loader;
@@ -68,13 +69,13 @@ TEST_F(LoadedComponents, RegenMethodDeclaresBuildsAndIsFoundByItsTypeName) {
     const GraphicPtr part = AddPart(2, 3);
     EXPECT_EQ(part->TypeName(), kPart);
     EXPECT_EQ(part->Properties()->Item("Size")->Value(), Variant(1.5));
-    ASSERT_EQ(part->Graphics()->Count(), 1);
+    ASSERT_EQ(part->Graphics()->Count(), 2);
     EXPECT_THAT(Circle(part), ElementsAre(2, 3, 0, 3.5, 3, 0, 1, 0, ::testing::_));
 
     part->Properties()->Item("Size")->SetValue(Variant(2.0));
     EXPECT_THROW(part->Properties()->Item("Size")->SetValue(Variant(-1.0)), HostError);
     part->Regen();
-    EXPECT_EQ(part->Graphics()->Count(), 1);
+    EXPECT_EQ(part->Graphics()->Count(), 2);
     EXPECT_EQ(Circle(part)[3], 4.0);
 
     graphics->Add(kKindGraphic, "");

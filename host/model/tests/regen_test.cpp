@@ -26,6 +26,40 @@ TEST_F(Regen, NewGraphicIsAnnouncedOnceAfterItsPropertiesAreDeclared) {
     EXPECT_EQ(pier->Vertices()->Count(), 1);
 }
 
+// Every parametric graphic carries a data child at index 0 from before its
+// method first hears of it: the method's rebuilds clear around it, and a
+// copy carries its own.
+TEST_F(Regen, ParametricGraphicCarriesItsDataChildFirst) {
+    std::int32_t childrenSeen = -1;
+    piers->onNewGraphic = [&](const GraphicPtr& graphic, bool) {
+        childrenSeen = graphic->Graphics()->Count();
+    };
+    piers->onRegen = [](const GraphicPtr& graphic) {
+        graphic->Graphics()->Clear(kClearKeepData);
+        graphic->Graphics()->Add(kKindGraphic, "")->Vertices()->Add(0, 0, 0, kTrue);
+        graphic->RegenDone();
+    };
+    const GraphicPtr pier = AddPier(0, 0);
+    EXPECT_EQ(childrenSeen, 1);
+    pier->Regen();
+    pier->Regen();
+    ASSERT_EQ(pier->Graphics()->Count(), 2);
+    const GraphicPtr data = pier->Graphics()->Item(0);
+    EXPECT_EQ(data->TypeName(), "DATA");
+    EXPECT_EQ(data->Vertices()->Count(), 0);
+    EXPECT_EQ(drawing->Store().Find(data->ID())->kind, kKindData);
+
+    const GraphicId copy = drawing->UserCopy({pier->ID()}, 1, 0, 0).at(0);
+    const std::vector<GraphicId>& copied = drawing->Store().Members(copy);
+    ASSERT_EQ(copied.size(), 2u);
+    EXPECT_EQ(drawing->Store().Find(copied[0])->typeName, "DATA");
+    EXPECT_NE(copied[0], data->ID());
+
+    // Plain graphics get none.
+    EXPECT_EQ(AddLine(0, 0, 1, 0)->Graphics()->Count(), 0);
+    EXPECT_EQ(graphics->Add(kKindGroup, "")->Graphics()->Count(), 0);
+}
+
 TEST_F(Regen, RegenReachesTheMethodWhichSeesItselfUnlocked) {
     const GraphicPtr pier = AddPier(0, 0);
     EXPECT_EQ(pier->RegenLocked(), kFalse);

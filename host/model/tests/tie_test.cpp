@@ -119,6 +119,64 @@ TEST_F(TieUpdates, MovingTheSubjectCallsUpdateTieOncePerTieItIsSubjectOf) {
     EXPECT_THAT(server->updated, ElementsAre(Pair(second->ID(), beam->ID())));
 }
 
+// A graphic the user edits by hand is rebuilt once its ties are updated,
+// unless a tie server rebuilt it: the beam whose property is set here has
+// servers that only hear of it.
+TEST_F(TieUpdates, GraphicEditedByHandIsRebuiltAfterItsTies) {
+    std::vector<std::string> calls;
+    server->onUpdate = [&](const DrawingPtr&, std::int32_t subject, std::int32_t) {
+        calls.push_back("update " + std::to_string(subject));
+    };
+    beams->onRegen = [&](const GraphicPtr& graphic) {
+        calls.push_back("regen " + std::to_string(graphic->ID()));
+        graphic->RegenDone();
+    };
+    piers->onRegen = beams->onRegen;
+    const std::string beamId = std::to_string(beam->ID());
+    const std::string pierId = std::to_string(first->ID());
+
+    drawing->UserSetProperty(beam->ID(), "BeamLength", Variant(12.0));
+    EXPECT_THAT(calls, ElementsAre("update " + beamId, "update " + beamId, "regen " + beamId));
+    calls.clear();
+    drawing->UserMoveVertex(beam->ID(), 1, 12, 0);
+    EXPECT_THAT(calls, ElementsAre("update " + beamId, "update " + beamId, "regen " + beamId));
+    calls.clear();
+    drawing->UserMoveVertex(first->ID(), 0, 3, 0);
+    EXPECT_THAT(calls, ElementsAre("update " + pierId, "regen " + pierId));
+
+    // Moving a graphic whole changes nothing it is drawn from; a plain
+    // graphic has nothing to rebuild.
+    calls.clear();
+    drawing->UserMove(beam->ID(), 0, 1, 0);
+    EXPECT_THAT(calls, ElementsAre("update " + beamId, "update " + beamId));
+    const GraphicPtr line = AddLine(0, 0, 1, 0);
+    EXPECT_NO_THROW(drawing->UserSetProperty(line->ID(), "PenColor", Variant(255)));
+
+    // A graphic its tie server rebuilt is not rebuilt twice.
+    calls.clear();
+    server->onUpdate = [&](const DrawingPtr& d, std::int32_t subject, std::int32_t) {
+        d->Graphics()->GraphicFromID(subject)->Regen();
+    };
+    drawing->UserMoveVertex(first->ID(), 0, 4, 0);
+    EXPECT_THAT(calls, ElementsAre("regen " + pierId));
+}
+
+// What a component wrote for the user (a property page written back) is not
+// seen as a change; the host marks the graphic itself.
+TEST_F(TieUpdates, GraphicMarkedByTheHostUpdatesItsTiesAtTheFlush) {
+    server->onUpdate = [&](const DrawingPtr&, std::int32_t, std::int32_t) {
+        // A write inside the server's call marks nothing.
+        Write(beam, "BeamLength", Variant(9.0));
+    };
+    drawing->MarkTieUpdate(first->ID());
+    drawing->MarkTieUpdate(first->ID());
+    drawing->MarkTieUpdate(AddLine(0, 0, 1, 0)->ID());  // the subject of no tie
+    EXPECT_THAT(drawing->PendingTieUpdates(), ElementsAre(first->ID()));
+    drawing->FlushTieUpdates();
+    EXPECT_THAT(server->updated, ElementsAre(Pair(first->ID(), beam->ID())));
+    EXPECT_THAT(drawing->PendingTieUpdates(), IsEmpty());
+}
+
 TEST_F(TieUpdates, ChangesAreCollectedUntilTheFlushAndReportedOnce) {
     // As a tool does it: several changes, then the tool host flushes.
     beam->Move(1, 0, 0);
@@ -222,8 +280,9 @@ TEST_F(TieUpdates, CopyingBothEndsCallsCopyTieAndTheServerMakesTheTie) {
 TEST_F(TieUpdates, CopyTieErrorIsRecordedAndTheCopiesStay) {
     server->failCopyWith = "the source tie has no record";
     std::vector<GraphicId> copies;
+    // Each parametric graphic counts with its data child.
     ASSERT_NO_THROW(copies = drawing->UserCopy({beam->ID(), second->ID()}, 0, 0, 0));
-    EXPECT_EQ(drawing->Store().Size(), 5u);
+    EXPECT_EQ(drawing->Store().Size(), 10u);
     EXPECT_EQ(drawing->Ties()->Count(), 4);
     ASSERT_EQ(application->Errors().Entries().size(), 1u);
     EXPECT_THAT(application->Errors().Entries()[0].description,
@@ -231,7 +290,7 @@ TEST_F(TieUpdates, CopyTieErrorIsRecordedAndTheCopiesStay) {
 
     // The copy is one undo step.
     EXPECT_EQ(drawing->Undo(), "Copy");
-    EXPECT_EQ(drawing->Store().Size(), 3u);
+    EXPECT_EQ(drawing->Store().Size(), 6u);
 }
 
 }  // namespace

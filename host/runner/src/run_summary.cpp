@@ -78,6 +78,20 @@ void PrintDxf(const Json& dxf, std::ostream& out) {
     }
 }
 
+// "beam 12: <its analysis summary>" for each beam of the drawing that the
+// beam regen method analysed.
+void PrintBeamResults(const Json& drawing, std::ostream& out) {
+    for (const Json& graphic : drawing.at("graphics")) {
+        if (graphic.at("type") != "Beam.Deflection") continue;
+        for (const Json& property : graphic.at("properties")) {
+            if (property.at("name") == "AnalysisSummary" && property.at("value").is_string()) {
+                out << "  beam " << graphic.at("id").get<GraphicId>() << ": "
+                    << property.at("value").get<std::string>() << "\n";
+            }
+        }
+    }
+}
+
 }  // namespace
 
 void PrintSummary(const RunSummary& run, std::ostream& out) {
@@ -108,6 +122,7 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
     out << "  graphics: " << before.size() << " set up, " << after.size() << " at the end ("
         << addedCount << " added" << (added.empty() ? "" : ": " + CountsByName(added)) << "; "
         << deleted << " deleted)\n";
+    PrintBeamResults(*run.finalDrawing, out);
     if (run.dxf != nullptr && !run.dxf->is_null()) PrintDxf(*run.dxf, out);
 
     out << "  prompt: \"" << run.finalPrompt << "\"; local menu: ";

@@ -41,10 +41,11 @@ struct RunSummary {
 };
 
 // A few lines: the steps run, the graphics added and deleted by type, the
-// DXF drawing imported and exported, the prompt and menu left, forms, message
-// boxes (each with its text and why it was shown, when the component said) and
-// beeps, the section results shown, the errors and the failures components
-// dropped (the first few of each in full) and the files written.
+// DXF drawing imported and exported, the results of each beam analysed, the
+// prompt and menu left, forms, message boxes (each with its text and why it
+// was shown, when the component said) and beeps, the section results shown,
+// the errors and the failures components dropped (the first few of each in
+// full) and the files written.
 void PrintSummary(const RunSummary& run, std::ostream& out);
 
 }  // namespace korvane::host::runner

@@ -115,12 +115,14 @@ PropertyPageResult PropertyPages::Open(const std::vector<GraphicId>& ids, std::i
             Bool16 saved = kFalse;
             CallMethod(application, progId, "PageControls",
                        [&] { return method->PageControls(self, graphic, page, kTrue, &saved); });
-            // The host rebuilds a graphic whose page was accepted.
+            // The host rebuilds a graphic whose page was accepted, and its
+            // tie servers hear of the change (a pier's beam is rebuilt).
             try {
                 graphic->Regen();
             } catch (const std::exception& e) {
                 application.Errors().Record(progId, std::string("Regen failed: ") + e.what());
             }
+            drawing->MarkTieUpdate(graphic->ID());
         }
     }
     Variant done;

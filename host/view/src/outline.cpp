@@ -41,7 +41,7 @@ bool DrawnByChildren(std::string_view type) {
 }
 
 bool CarriesGeometry(const GraphicRecord& record) {
-    return record.typeName != "DATA";
+    return record.typeName != kDataTypeName;
 }
 
 // "$POINTSIZE" when it holds a positive finite number; 0 otherwise, which

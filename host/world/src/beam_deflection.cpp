@@ -2,11 +2,17 @@
 
 #include <array>
 
+#include "beam_diagrams.h"
+#include "beam_frame.h"
+#include "beam_model_reader.h"
+#include "beam_result_properties.h"
+#include "host/world/analysis/beam_analysis.h"
 #include "host_model/graphic.h"
 #include "host_model/properties.h"
 #include "host_model/vertices.h"
 #include "platform/com/server/error_boundary.h"
 #include "platform/kit/declared_properties.h"
+#include "result_texts.h"
 #include "symbol_pieces.h"
 
 namespace korvane::host::world {
@@ -72,10 +78,30 @@ HResult BeamDeflection::OnNewGraphic(const GraphicPtr& graphic, Bool16 copy,
     });
 }
 
+// The beam line, then the diagrams of its analysis or the mark of a beam
+// that cannot carry its loads; the results go into the beam's properties.
 HResult BeamDeflection::Regen(const GraphicPtr& graphic, Variant* result) noexcept {
     *result = Variant();
     return RunRegen(graphic, [&] {
-        AddLinePiece(graphic, WorldVertex(graphic, 0), WorldVertex(graphic, 1), kBeamPenWidth);
+        const BeamFrame frame = ReadBeamFrame(graphic);
+        AddLinePiece(graphic, frame.start, frame.end, kBeamPenWidth);
+        const BeamModelRead read = ReadBeamModel(graphic, frame);
+        analysis::BeamAnalysis analysis;
+        if (read.refusal.empty()) {
+            analysis = analysis::AnalyzeBeam(read.model);
+        } else {
+            analysis.status = analysis::AnalysisStatus::InvalidModel;
+            analysis.reason = read.refusal;
+        }
+        const BeamUnits units = ReadBeamUnits(graphic);
+        const std::string summary = SummaryText(analysis, units);
+        double scale = 0;
+        if (analysis.Solved()) {
+            scale = DrawBeamDiagrams(graphic, frame, analysis.results, units);
+        } else {
+            DrawRefusalMark(graphic, frame, summary);
+        }
+        WriteBeamResults(graphic, analysis, read.pierIds, scale, summary);
     });
 }
 

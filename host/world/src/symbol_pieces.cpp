@@ -71,6 +71,30 @@ void AddLinePiece(const GraphicPtr& owner, Point2 from, Point2 to, double penWid
     if (penWidth != kHairline) line->Properties()->Item("PenWidth")->SetValue(Variant(penWidth));
 }
 
+GraphicPtr AddPolylinePiece(const GraphicPtr& owner, const std::vector<Point2>& points, bool closed,
+                            double penWidth) {
+    const GraphicPtr line = AddPiece(owner);
+    const VerticesPtr vertices = line->Vertices();
+    for (const Point2& p : points) vertices->Add(p.x, p.y, 0, kTrue);
+    if (closed) vertices->CloseFigure();
+    if (penWidth != kHairline) line->Properties()->Item("PenWidth")->SetValue(Variant(penWidth));
+    return line;
+}
+
+GraphicPtr AddTextPiece(const GraphicPtr& owner, Point2 at, const std::string& text,
+                        double height) {
+    const GraphicPtr label = owner->Graphics()->Add(kKindText, "");
+    label->SetChildFlag(kTrue);
+    label->Vertices()->Add(at.x, at.y, 0, kTrue);
+    label->Properties()->Item("Text")->SetValue(Variant(text));
+    label->Properties()->Item("TextHeight")->SetValue(Variant(height));
+    return label;
+}
+
+void SetPenColour(const GraphicPtr& piece, std::int32_t colour) {
+    piece->Properties()->Item("PenColor")->SetValue(Variant(colour));
+}
+
 void AddArrow(const GraphicPtr& owner, Point2 tail, Point2 head) {
     AddLinePiece(owner, tail, head, kHairline);
     const double dx = head.x - tail.x;

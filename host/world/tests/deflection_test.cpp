@@ -2,19 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <memory>
-#include <optional>
 
-#include "host/model/application.h"
-#include "host/world/beam_deflection.h"
-#include "host/world/force_deflection.h"
-#include "host_model/graphic.h"
-#include "host_model/graphics.h"
 #include "host_model/host_error.h"
-#include "host_model/properties.h"
-#include "host_model/vertices.h"
-#include "platform/com/component_loader.h"
-#include "platform/com/registry.h"
+#include "world_fixture.h"
 
 // The beam and load regen methods as the host meets them: loaded from their
 // modules, created by ProgID through Graphics.Add.
@@ -24,59 +14,8 @@ namespace {
 
 using ::testing::HasSubstr;
 
-struct Point {
-    double x;
-    double y;
-};
-
-class Deflection : public ::testing::Test {
-  protected:
-    Deflection() {
-        platform::SystemRegistry().UseMemory();
-        loader.emplace();
-        loader->RegisterModule(BEAM_MODULE);
-        loader->RegisterModule(FORCE_MODULE);
-        application = Application::Create(
-            [this](const std::string& progId) { return loader->Create(progId); });
-        drawing = application->ActiveHostDrawing();
-        graphics = drawing->Graphics();
-    }
-    ~Deflection() override {
-        // Every object of the modules goes before the loader that loaded them.
-        application->Close();
-        graphics.reset();
-        drawing.reset();
-        application.reset();
-        loader.reset();
-        platform::SystemRegistry().UseMemory();
-    }
-
-    static Variant Read(const GraphicPtr& graphic, const std::string& name) {
-        return graphic->Properties()->Item(name)->Value();
-    }
-    static void Write(const GraphicPtr& graphic, const std::string& name, const Variant& value) {
-        graphic->Properties()->Item(name)->SetValue(value);
-    }
-    static Point At(const GraphicPtr& graphic, std::int32_t index) {
-        const VertexPtr v = graphic->Vertices()->Item(index);
-        return {v->X(), v->Y()};
-    }
-    static void Place(const GraphicPtr& graphic, std::int32_t index, Point p) {
-        const VertexPtr v = graphic->Vertices()->Item(index);
-        v->SetX(p.x);
-        v->SetY(p.y);
-    }
-    // The distance of p from the line through a and b.
-    static double Offset(Point p, Point a, Point b) {
-        return std::abs((p.y - a.y) * (b.x - a.x) - (p.x - a.x) * (b.y - a.y)) /
-               std::hypot(b.x - a.x, b.y - a.y);
-    }
-
-    std::optional<platform::ComponentLoader> loader;
-    std::shared_ptr<Application> application;
-    std::shared_ptr<Drawing> drawing;
-    GraphicsPtr graphics;
-};
+using Deflection = testing::WorldFixture;
+using testing::Point;
 
 TEST_F(Deflection, BeamAndLoadHaveTwoVerticesFromTheStart) {
     const GraphicPtr beam = graphics->Add(kKindNone, kBeamProgId);
@@ -206,14 +145,16 @@ TEST_F(Deflection, RegenReplacesItsChildrenAndKeepsData) {
     Place(beam, 1, {6, 1});
     beam->Regen();
     beam->Regen();
-    ASSERT_EQ(beam->Graphics()->Count(), 1);
-    const GraphicPtr line = beam->Graphics()->Item(0);
+    // The host's data child, the line, then the mark of a beam without
+    // supports: a cross and its reason.
+    ASSERT_EQ(beam->Graphics()->Count(), 4);
+    EXPECT_EQ(beam->Graphics()->Item(0)->TypeName(), "DATA");
+    const GraphicPtr line = beam->Graphics()->Item(1);
     EXPECT_EQ(At(line, 0).x, 1);
     EXPECT_EQ(At(line, 1).x, 6);
     EXPECT_GT(Read(line, "PenWidth").AsDouble(), 0.01);
 
     const GraphicPtr load = graphics->Add(kKindGraphic, kForceProgId);
-    drawing->AddGraphicOfType(load->ID(), 28, "DATA");
     load->Regen();
     load->Regen();
     // The data child, the arrow's shaft and its head.
@@ -232,7 +173,7 @@ TEST_F(Deflection, LockedRegenEndsWithoutRebuildingAndFailuresAreReported) {
     drawing->LockRegen(beam->ID());
     Variant result;
     EXPECT_EQ(method->Regen(beam, &result), kOk);
-    EXPECT_EQ(beam->Graphics()->Count(), 0);
+    EXPECT_EQ(beam->Graphics()->Count(), 1);  // only the host's data child
     EXPECT_EQ(drawing->Store().Find(beam->ID())->regenDoneCount, 1);
     drawing->UnlockRegen(beam->ID());
 

@@ -11,6 +11,9 @@ namespace korvane {
 inline constexpr std::int32_t kKindNone = -1;     // the kind follows from the regen ProgID
 inline constexpr std::int32_t kKindGroup = 7;     // a group ("GRAPHIC" with children)
 inline constexpr std::int32_t kKindGraphic = 11;  // a plain vertex graphic ("GRAPHIC")
+// A plain text ("TEXT"): its anchor is vertex 0, its text the property
+// "Text"; it is made without vertices.
+inline constexpr std::int32_t kKindText = 20;
 
 // Graphics.Clear flag: children of type "DATA" stay.
 inline constexpr std::int32_t kClearKeepData = 128;

@@ -54,8 +54,9 @@ void RequireOnBeam(double position, double length, const Name& what) {
     }
 }
 
-std::string Numbered(const char* noun, std::size_t index) {
-    return std::string(noun) + " " + std::to_string(index + 1);
+// The member's own name, else its noun and place in the model from 1.
+std::string Named(const std::string& name, const char* noun, std::size_t index) {
+    return name.empty() ? std::string(noun) + " " + std::to_string(index + 1) : name;
 }
 
 }  // namespace
@@ -84,17 +85,18 @@ void ValidateModel(const BeamModel& model) {
     RequireFinite(model.Zp, named("Zp"));
     RequireFinite(model.selfWeight, named("The self-weight"));
     for (std::size_t k = 0; k < model.supports.size(); ++k) {
-        RequireFinite(model.supports[k].position,
-                      [k] { return Numbered("Support", k) + "'s position"; });
+        const Support& support = model.supports[k];
+        RequireFinite(support.position,
+                      [&] { return Named(support.name, "Support", k) + "'s position"; });
     }
     for (std::size_t k = 0; k < model.loads.size(); ++k) {
         const Load& load = model.loads[k];
-        RequireFinite(load.position, [k] { return Numbered("Load", k) + "'s position"; });
-        RequireFinite(load.value, [k] { return Numbered("Load", k) + "'s value"; });
+        const auto name = [&] { return Named(load.name, "Load", k); };
+        RequireFinite(load.position, [&] { return name() + "'s position"; });
+        RequireFinite(load.value, [&] { return name() + "'s value"; });
         if (load.kind == LoadKind::Distributed) {
-            RequireFinite(load.endPosition,
-                          [k] { return Numbered("Load", k) + "'s end position"; });
-            RequireFinite(load.endValue, [k] { return Numbered("Load", k) + "'s end value"; });
+            RequireFinite(load.endPosition, [&] { return name() + "'s end position"; });
+            RequireFinite(load.endValue, [&] { return name() + "'s end value"; });
         }
     }
 
@@ -106,16 +108,17 @@ void ValidateModel(const BeamModel& model) {
         Refuse("The section modulus Z must be greater than zero; it is " + Text(model.Z) + ".");
     }
     for (std::size_t k = 0; k < model.supports.size(); ++k) {
-        RequireOnBeam(model.supports[k].position, model.length,
-                      [k] { return Numbered("Support", k) + " lies off the beam"; });
+        const Support& support = model.supports[k];
+        RequireOnBeam(support.position, model.length,
+                      [&] { return Named(support.name, "Support", k) + " lies off the beam"; });
     }
     for (std::size_t k = 0; k < model.loads.size(); ++k) {
         const Load& load = model.loads[k];
-        RequireOnBeam(load.position, model.length,
-                      [k] { return Numbered("Load", k) + " lies off the beam"; });
+        const auto name = [&] { return Named(load.name, "Load", k); };
+        RequireOnBeam(load.position, model.length, [&] { return name() + " lies off the beam"; });
         if (load.kind == LoadKind::Distributed) {
             RequireOnBeam(load.endPosition, model.length,
-                          [k] { return Numbered("Load", k) + " ends off the beam"; });
+                          [&] { return name() + " ends off the beam"; });
         }
     }
 

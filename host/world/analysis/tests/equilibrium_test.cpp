@@ -31,7 +31,9 @@ BeamModel RandomBeam(std::uint32_t seed) {
         const SupportKind kind = static_cast<SupportKind>(pick(3));
         // The first support is fixed against torsion so that torsion loads
         // have somewhere to go.
-        supports.push_back({uniform(0, length), kind, k == 0 || pick(2) == 0});
+        Support support = testing::SupportAt(uniform(0, length), kind);
+        support.torsionFixed = k == 0 || pick(2) == 0;
+        supports.push_back(support);
     }
     std::vector<Load> loads;
     for (int k = 0; k < 12; ++k) {

@@ -103,6 +103,19 @@ std::vector<Refused> Table() {
          "Load 2's end value is not a finite number"},
         {"NaNSupportPosition", [](BeamModel& m) { m.supports[0].position = kNaN; }, invalid,
          "Support 1's position is not a finite number"},
+        // Members that carry a name are refused by it.
+        {"NamedSupportOffTheBeam",
+         [](BeamModel& m) {
+             m.supports[2].position = 101;
+             m.supports[2].name = "Pier 17";
+         },
+         invalid, "Pier 17 lies off the beam, at 101"},
+        {"NamedLoadNotFinite",
+         [](BeamModel& m) {
+             m.loads[1].endValue = kNaN;
+             m.loads[1].name = "Load 23";
+         },
+         invalid, "Load 23's end value is not a finite number"},
         {"NaNSelfWeight", [](BeamModel& m) { m.selfWeight = kNaN; }, invalid,
          "self-weight is not a finite number"},
         // Finite input whose deflections overflow a double.

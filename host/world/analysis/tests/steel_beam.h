@@ -32,14 +32,20 @@ inline BeamModel SteelBeam(double length, std::vector<Support> supports, std::ve
     return model;
 }
 
+inline Support SupportAt(double x, SupportKind kind) {
+    Support support;
+    support.position = x;
+    support.kind = kind;
+    return support;
+}
 inline Support Pin(double x) {
-    return {x, SupportKind::Pin, true};
+    return SupportAt(x, SupportKind::Pin);
 }
 inline Support Roller(double x) {
-    return {x, SupportKind::Roller, true};
+    return SupportAt(x, SupportKind::Roller);
 }
 inline Support Clamp(double x) {
-    return {x, SupportKind::Clamp, true};
+    return SupportAt(x, SupportKind::Clamp);
 }
 inline Support TorsionFree(Support support) {
     support.torsionFixed = false;

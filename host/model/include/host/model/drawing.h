@@ -81,8 +81,16 @@ class Drawing final : public IDrawing {
     // the session runner flush after each user step and tool callback.
     void FlushTieUpdates();
     std::vector<GraphicId> PendingTieUpdates() const;
+    // Marks a graphic that the user changed through a component (a property
+    // page written back into it), whose writes the marking above does not
+    // see.
+    void MarkTieUpdate(GraphicId id);
 
-    // What a user does by hand; each flushes the tie updates it causes.
+    // What a user does by hand; each flushes the tie updates it causes. A
+    // parametric graphic whose vertex or property the user set is rebuilt
+    // after that unless a tie server rebuilt it meanwhile, so that it shows
+    // the change even when no tie server regenerates it (a beam whose E
+    // changed, a beam stretched by its end).
     void UserMove(GraphicId id, double dx, double dy, double dz);
     void UserMoveVertex(GraphicId id, std::int32_t index, double x, double y);
     void UserSetProperty(GraphicId id, const std::string& name, const Variant& value);
@@ -100,6 +108,8 @@ class Drawing final : public IDrawing {
     std::optional<std::string> Undo();
 
   private:
+    void FlushAndRebuild(GraphicId id);
+
     std::shared_ptr<DrawingState> state_;
 };
 

@@ -20,6 +20,13 @@ inline constexpr GraphicId kNoGraphic = 0;
 // host-side set-up. Graphics.Add does not make them: they need geometry.
 inline constexpr std::int32_t kKindCircle = 3;
 
+// Kind code and type name of the data child that every parametric graphic
+// carries at index 0 of its children: nothing drawable, kept by
+// Graphics.Clear(kClearKeepData), ignored by pictures, picks and boundary
+// readers.
+inline constexpr std::int32_t kKindData = 28;
+inline constexpr const char* kDataTypeName = "DATA";
+
 struct VertexRecord {
     double x = 0;
     double y = 0;
@@ -80,6 +87,8 @@ struct GraphicRecord {
     bool regenRunning = false;
     std::int32_t hostRegenLocks = 0;
     std::int32_t regenDoneCount = 0;
+    // Calls of the regen method, whether or not it ended with RegenDone.
+    std::int32_t regenCalls = 0;
     std::int32_t drawCount = 0;
     // True while the regen method is told of a property change of this
     // graphic; writes it makes then are not reported back to it.

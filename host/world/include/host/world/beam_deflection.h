@@ -13,8 +13,10 @@ inline constexpr Guid kBeamClsid{
 // The regen method of beam graphics. A beam has vertex 0 at its start and
 // vertex 1 at its end from the moment it is made, keeps the beam model
 // properties written to it, and answers queries as "Beam_Geometry". Regen
-// draws the beam as one line from vertex 0 to vertex 1; the analysis of the
-// beam is not done here.
+// draws the beam as one line from vertex 0 to vertex 1 and analyses it with
+// the piers and loads tied to it: it writes the results into the beam's
+// properties and draws the deflected shape and the bending-moment diagram,
+// or, for a beam that cannot carry its loads, a mark and the reason.
 class BeamDeflection final : public platform::RegenMethodBase<BeamDeflection> {
   public:
     HResult Description(std::string* description) noexcept override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 namespace korvane::host::world::analysis {
@@ -31,6 +32,9 @@ struct Support {
     SupportKind kind = SupportKind::Pin;
     // Whether the support holds the beam against twisting about its axis.
     bool torsionFixed = true;
+    // How a refusal names it ("Pier 12"); empty: by its place in the model,
+    // "Support 3".
+    std::string name;
 };
 
 enum class Sense { Clockwise, Counterclockwise };
@@ -50,6 +54,8 @@ struct Load {
     double endPosition = 0;          // distributed loads only
     double endValue = 0;             // distributed loads only
     Sense sense = Sense::Clockwise;  // moments and torsion moments only
+    // How a refusal names it; empty: by its place in the model, "Load 2".
+    std::string name;
 
     static Load PointForce(double position, double force);
     // The two ends may be given in either order.
