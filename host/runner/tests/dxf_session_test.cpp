@@ -618,7 +618,9 @@ TEST_F(DxfSectionSession, ExampleShowsTheImportedDrawingAndExportsItsSections) {
     const ReadBack read(out / "plan-sections.dxf");
     EXPECT_EQ(read.OnLayer("Sections"), 3u);
     EXPECT_EQ(read.OnLayer("Centroids"), 3u);
-    EXPECT_EQ(read.OnLayer("Beams"), 1u);
+    // The beam has no piers: its line, and the cross and reason of a beam that
+    // cannot be analysed.
+    EXPECT_EQ(read.OnLayer("Beams"), 4u);
     EXPECT_EQ(read.OnLayer("Bolt holes"), 6u);
     EXPECT_EQ(read.OnLayer("I-section"), 16u);
     std::optional<Audit> audit = AuditedByEzdxf(out / "plan-sections.dxf");
