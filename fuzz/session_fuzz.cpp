@@ -53,9 +53,11 @@ void SetUp(const Session& session) {
         refused = true;
     }
     if (!refused) {
-        std::map<std::string, GraphicId> keys;
+        // No DXF drawing is read: a reference to one of its graphics is refused
+        // like any reference to a graphic that is not there.
+        GraphicNames names;
         GraphicBuilder builder(
-            *drawing, application->Errors(), [](const std::string&) { return false; }, keys);
+            *drawing, application->Errors(), [](const std::string&) { return false; }, names);
         builder.Build(session.graphics);
         for (const TieSpec& tie : session.ties) builder.Tie(tie);
         drawing->FlushTieUpdates();
