@@ -129,13 +129,6 @@ class BenchTie final : public korvane::platform::TieServerBase<BenchTie> {
     }
 };
 
-template <class T>
-ComPtr<IUnknown> AsUnknown(const ComPtr<T>& object) {
-    void* raw = nullptr;
-    object->QueryInterface(IUnknown::kIid, &raw);
-    return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(raw));
-}
-
 struct Drawing {
     std::shared_ptr<korvane::host::Application> application;
     GraphicPtr beam;
@@ -147,11 +140,11 @@ struct Drawing {
 Drawing BeamDrawing(std::int64_t piers) {
     const std::map<std::string, ComPtr<IUnknown>> components{
         {korvane::host::world::kBeamProgId,
-         AsUnknown(korvane::host::world::BeamDeflection::Make())},
+         korvane::host::world::BeamDeflection::Make().As<IUnknown>()},
         {korvane::host::world::kForceProgId,
-         AsUnknown(korvane::host::world::ForceDeflection::Make())},
-        {"Pier.Deflection", AsUnknown(BenchPier::Make())},
-        {"Bench.Tie", AsUnknown(BenchTie::Make())}};
+         korvane::host::world::ForceDeflection::Make().As<IUnknown>()},
+        {"Pier.Deflection", BenchPier::Make().As<IUnknown>()},
+        {"Bench.Tie", BenchTie::Make().As<IUnknown>()}};
     Drawing drawing;
     drawing.application = korvane::host::Application::Create([components](const std::string& id) {
         const auto it = components.find(id);

@@ -26,13 +26,6 @@ using korvane::Variant;
 
 class BeamStand final : public korvane::platform::RegenMethodBase<BeamStand> {};
 
-template <class Component>
-korvane::ComPtr<korvane::IUnknown> AsUnknown(const korvane::ComPtr<Component>& component) {
-    void* object = nullptr;
-    component->QueryInterface(korvane::IUnknown::kIid, &object);
-    return korvane::ComPtr<korvane::IUnknown>::Attach(static_cast<korvane::IUnknown*>(object));
-}
-
 struct Scene {
     std::shared_ptr<korvane::host::Application> application;
     std::vector<GraphicPtr> piers;
@@ -44,8 +37,9 @@ Scene& SceneOf(std::int64_t count) {
     if (scene) return *scene;
     scene = std::make_unique<Scene>();
     scene->application = korvane::host::Application::Create([](const std::string& progId) {
-        if (progId == pier::Deflection::kProgId) return AsUnknown(pier::Deflection::Make());
-        if (progId == "Beam.Deflection") return AsUnknown(BeamStand::Make());
+        if (progId == pier::Deflection::kProgId)
+            return pier::Deflection::Make().As<korvane::IUnknown>();
+        if (progId == "Beam.Deflection") return BeamStand::Make().As<korvane::IUnknown>();
         throw korvane::HostError("no component \"" + progId + "\" in the benchmark");
     });
     const korvane::GraphicsPtr graphics = scene->application->ActiveHostDrawing()->Graphics();

@@ -52,13 +52,6 @@ class BenchPier final : public korvane::platform::RegenMethodBase<BenchPier> {
     }
 };
 
-template <class T>
-ComPtr<IUnknown> AsUnknown(const ComPtr<T>& object) {
-    void* raw = nullptr;
-    object->QueryInterface(IUnknown::kIid, &raw);
-    return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(raw));
-}
-
 struct Model {
     std::shared_ptr<korvane::host::Application> application;
     std::shared_ptr<korvane::host::Drawing> drawing;
@@ -76,11 +69,11 @@ Model& ModelOf(std::int64_t tied) {
     model = std::make_unique<Model>();
     const std::map<std::string, ComPtr<IUnknown>> components{
         {korvane::host::world::kBeamProgId,
-         AsUnknown(korvane::host::world::BeamDeflection::Make())},
+         korvane::host::world::BeamDeflection::Make().As<IUnknown>()},
         {korvane::host::world::kForceProgId,
-         AsUnknown(korvane::host::world::ForceDeflection::Make())},
-        {"Pier.Deflection", AsUnknown(BenchPier::Make())},
-        {tessil::PierLoad::kProgId, AsUnknown(tessil::PierLoad::Make())}};
+         korvane::host::world::ForceDeflection::Make().As<IUnknown>()},
+        {"Pier.Deflection", BenchPier::Make().As<IUnknown>()},
+        {tessil::PierLoad::kProgId, tessil::PierLoad::Make().As<IUnknown>()}};
     model->application = korvane::host::Application::Create([components](const std::string& id) {
         const auto it = components.find(id);
         if (it == components.end()) throw korvane::HostError("no component \"" + id + "\"");

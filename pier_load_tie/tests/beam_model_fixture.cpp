@@ -39,16 +39,7 @@ HResult FakeModelMethod::Regen(const GraphicPtr& graphic, Variant* result) noexc
     });
 }
 
-namespace {
-
-template <class T>
-ComPtr<IUnknown> AsUnknown(const ComPtr<T>& object) {
-    void* raw = nullptr;
-    object->QueryInterface(IUnknown::kIid, &raw);
-    return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(raw));
-}
-
-}  // namespace
+namespace {}  // namespace
 
 BeamModel::BeamModel()
     : beams(FakeModelMethod::Make("Beam_Geometry",
@@ -62,10 +53,10 @@ BeamModel::BeamModel()
                                       {"LoadType", std::int16_t{0}}, {"XLocLoad", 0.0}})) {
     korvane::ui::ResetPlatform();
     const std::map<std::string, ComPtr<IUnknown>> components{
-        {kBeamType, AsUnknown(beams)},
-        {kPierType, AsUnknown(piers)},
-        {kLoadType, AsUnknown(loads)},
-        {PierLoad::kProgId, AsUnknown(server)}};
+        {kBeamType, beams.As<IUnknown>()},
+        {kPierType, piers.As<IUnknown>()},
+        {kLoadType, loads.As<IUnknown>()},
+        {PierLoad::kProgId, server.As<IUnknown>()}};
     application = korvane::host::Application::Create([components](const std::string& progId) {
         const auto it = components.find(progId);
         if (it == components.end()) {

@@ -22,20 +22,13 @@ using korvane::IUnknown;
 // The beam's own regen method is not under test: it only has to be there.
 class BeamStand final : public korvane::platform::RegenMethodBase<BeamStand> {};
 
-template <class Component>
-ComPtr<IUnknown> AsUnknown(const ComPtr<Component>& component) {
-    void* object = nullptr;
-    component->QueryInterface(IUnknown::kIid, &object);
-    return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(object));
-}
-
 }  // namespace
 
 PierFixture::PierFixture() {
     korvane::ui::ResetPlatform();
     application = korvane::host::Application::Create([](const std::string& progId) {
-        if (progId == Deflection::kProgId) return AsUnknown(Deflection::Make());
-        if (progId == "Beam.Deflection") return AsUnknown(BeamStand::Make());
+        if (progId == Deflection::kProgId) return Deflection::Make().As<IUnknown>();
+        if (progId == "Beam.Deflection") return BeamStand::Make().As<IUnknown>();
         throw korvane::HostError("no component " + progId);
     });
     drawing = application->ActiveHostDrawing();

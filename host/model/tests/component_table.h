@@ -16,11 +16,7 @@ class ComponentTable {
   public:
     template <class T>
     void Register(const std::string& progId, const ComPtr<T>& object) {
-        makers_[progId] = [object] {
-            void* raw = nullptr;
-            object->QueryInterface(IUnknown::kIid, &raw);
-            return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(raw));
-        };
+        makers_[progId] = [object] { return object.template As<IUnknown>(); };
     }
 
     ComponentFactory Factory() {

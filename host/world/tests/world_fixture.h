@@ -43,8 +43,8 @@ class WorldFixture : public ::testing::Test {
         loader->RegisterModule(BEAM_MODULE);
         loader->RegisterModule(FORCE_MODULE);
         application = Application::Create([this](const std::string& progId) -> ComPtr<IUnknown> {
-            if (progId == kPierProgId) return AsUnknown(piers);
-            if (progId == kTieProgId) return AsUnknown(ties);
+            if (progId == kPierProgId) return piers.As<IUnknown>();
+            if (progId == kTieProgId) return ties.As<IUnknown>();
             return loader->Create(progId);
         });
         drawing = application->ActiveHostDrawing();
@@ -108,12 +108,6 @@ class WorldFixture : public ::testing::Test {
     GraphicsPtr graphics;
 
   private:
-    template <class T>
-    static ComPtr<IUnknown> AsUnknown(const ComPtr<T>& object) {
-        void* raw = nullptr;
-        object->QueryInterface(IUnknown::kIid, &raw);
-        return ComPtr<IUnknown>::Attach(static_cast<IUnknown*>(raw));
-    }
 };
 
 }  // namespace korvane::host::world::testing
