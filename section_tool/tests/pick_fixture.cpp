@@ -54,7 +54,7 @@ GraphicSnapshot BoundaryTest::Snapshot(GraphicId id) const {
                                      .skip = r.skip,
                                      .name = r.name,
                                      .layer = r.layer,
-                                     .placement = r.placement,
+                                     .placement = r.PlacementOrIdentity(),
                                      .circle = r.circle,
                                      .children = r.children};
         for (const korvane::host::PropertyEntry& p : r.properties.Entries()) {

@@ -69,7 +69,7 @@ struct GraphicSnapshot {
         std::string name;
         std::string layer;
         korvane::Placement placement;
-        std::optional<korvane::host::CircleGeometry> circle;
+        korvane::host::HeapOptional<korvane::host::CircleGeometry> circle;
         std::vector<GraphicId> children;
         bool operator==(const Entry&) const = default;
     };

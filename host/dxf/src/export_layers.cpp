@@ -41,7 +41,7 @@ const std::vector<std::string>& ToolLayers() {
 
 std::optional<std::string> ToolLayerOf(const GraphicStore& store, const GraphicRecord& graphic) {
     for (const RegenLayer& regen : kRegenLayers) {
-        if (graphic.regenProgId == regen.progId) return std::string(regen.layer);
+        if (graphic.RegenProgId() == regen.progId) return std::string(regen.layer);
     }
     if (graphic.name == kSectionName) return "Sections";
     if (IsCentroidMark(store, graphic)) return "Centroids";

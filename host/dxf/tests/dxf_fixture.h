@@ -80,7 +80,7 @@ inline void ExpectPoints(const std::vector<Point2>& actual, const std::vector<Po
 }
 
 // The same circle, ellipse or arc: every element of its definition.
-inline void ExpectSameGeometry(const std::optional<CircleGeometry>& actual,
+inline void ExpectSameGeometry(const HeapOptional<CircleGeometry>& actual,
                                const CircleGeometry& expected) {
     ASSERT_TRUE(actual.has_value());
     const auto a = actual->Definition();

@@ -35,6 +35,13 @@ GraphicId Build(Drawing& drawing, std::int32_t kind, const std::string& typeName
 void WritePieces(Drawing& drawing, GraphicId id, const std::vector<Piece>& pieces, bool closed) {
     const GraphicPtr graphic = drawing.Graphic(id);
     if (closed) graphic->SetClosed(kTrue);
+    // A closed piece ends where it starts.
+    const auto closing = [closed](const Piece& piece) {
+        return closed && !piece.empty() && piece.back() != piece.front();
+    };
+    std::size_t count = drawing.Store().Find(id)->vertices.size();
+    for (const Piece& piece : pieces) count += piece.size() + (closing(piece) ? 1 : 0);
+    drawing.ReserveVertices(id, count);
     const VerticesPtr vertices = graphic->Vertices();
     bool first = true;
     for (const Piece& piece : pieces) {
@@ -42,9 +49,7 @@ void WritePieces(Drawing& drawing, GraphicId id, const std::vector<Piece>& piece
             const bool penDown = first || i > 0;
             vertices->Add(piece[i].x, piece[i].y, 0, ToBool16(penDown));
         }
-        if (closed && !piece.empty() && piece.back() != piece.front()) {
-            vertices->Add(piece.front().x, piece.front().y, 0, kTrue);
-        }
+        if (closing(piece)) vertices->Add(piece.front().x, piece.front().y, 0, kTrue);
         first = false;
     }
 }

@@ -76,6 +76,10 @@ void Drawing::SetCircle(GraphicId id, const CircleGeometry& circle) {
     state_->SetCircle(id, circle);
 }
 
+void Drawing::ReserveVertices(GraphicId id, std::size_t count) {
+    state_->Require(id).vertices.reserve(count);
+}
+
 void Drawing::RegisterKind(std::int32_t kind, const std::string& typeName) {
     state_->RegisterKind(kind, typeName);
 }

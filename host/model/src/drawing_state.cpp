@@ -112,7 +112,7 @@ GraphicId DrawingState::AddGraphic(GraphicId owner, std::int32_t kind,
     record.parent = owner;
     record.kind = kind == kKindNone ? kKindGraphic : kind;
     record.typeName = regenProgId;
-    record.regenProgId = regenProgId;
+    record.parametric = true;
     const GraphicId id = Insert(std::move(record));
     // The data child comes first, so that the regen method finds it at
     // index 0 from its first call on and builds its pieces after it.

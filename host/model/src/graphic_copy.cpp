@@ -16,7 +16,7 @@ GraphicId DrawingState::CopyRecord(GraphicId sourceId, GraphicId owner,
     copy.parent = owner;
     copy.kind = source.kind;
     copy.typeName = source.typeName;
-    copy.regenProgId = source.regenProgId;
+    copy.parametric = source.parametric;
     copy.vertices = source.vertices;
     copy.referencePoint = source.referencePoint;
     copy.circle = source.circle;
@@ -57,7 +57,7 @@ std::vector<GraphicId> DrawingState::Copy(const std::vector<GraphicId>& ids, con
     for (const auto& [sourceId, copyId] : made) {
         const GraphicRecord* copy = store_.Find(copyId);
         if (copy == nullptr || !copy->IsParametric()) continue;
-        const std::string progId = copy->regenProgId;
+        const std::string progId = copy->RegenProgId();
         NotifyNewGraphic(copyId, progId, true);
         if (!store_.Contains(copyId) || !store_.Contains(sourceId)) continue;
         ComPtr<IRegenMethod> method;

@@ -143,7 +143,12 @@ bool DrawingState::HasReferencePoint(GraphicId id, bool create) {
 
 void DrawingState::SetPlacement(GraphicId id, const Placement& placement) {
     for (double value : placement.m) RequireFinite({value}, "a placement");
-    Require(id).placement = placement;
+    GraphicRecord& record = Require(id);
+    if (placement.IsIdentity()) {
+        record.placement.reset();
+    } else {
+        record.placement = placement;
+    }
     Changed(id, GraphicChange::Geometry);
 }
 

@@ -144,7 +144,7 @@ void GraphicHandle::SetName(const std::string& name) {
 }
 
 Placement GraphicHandle::GetPlacement() {
-    return State()->Require(id_).placement;
+    return State()->Require(id_).PlacementOrIdentity();
 }
 
 void GraphicHandle::SetPlacement(const Placement& placement) {

@@ -43,7 +43,7 @@ GraphicRecord& GraphicStore::Insert(GraphicRecord record) {
     record.id = nextId_++;
     members.push_back(record.id);
     const GraphicId id = record.id;
-    if (record.IsParametric()) parametric_[record.regenProgId].insert(id);
+    if (record.IsParametric()) parametric_[record.RegenProgId()].insert(id);
     return records_.emplace(id, std::move(record)).first->second;
 }
 
@@ -72,7 +72,7 @@ std::vector<GraphicId> GraphicStore::Erase(GraphicId id) {
     for (GraphicId removed : ids) {
         const GraphicRecord& record = records_.at(removed);
         if (record.IsParametric()) {
-            const auto group = parametric_.find(record.regenProgId);
+            const auto group = parametric_.find(record.RegenProgId());
             group->second.erase(removed);
             if (group->second.empty()) parametric_.erase(group);
         }

@@ -117,7 +117,7 @@ void DrawingState::WriteProperty(GraphicId owner, const std::string& name, const
         Changed(owner, GraphicChange::Properties);
         return;
     }
-    const std::string progId = record.regenProgId;
+    const std::string progId = record.RegenProgId();
     const std::int32_t propId = entry->declaredId;
     const Variant old = entry->Current();
     ComPtr<IRegenMethod> method;
@@ -159,7 +159,7 @@ void DrawingState::Regen(GraphicId id) {
     // Plain graphics have nothing to rebuild; a graphic under a host lock,
     // or one whose own Regen is running, is not rebuilt now.
     if (!record.IsParametric() || record.RegenBlocked()) return;
-    const std::string progId = record.regenProgId;
+    const std::string progId = record.RegenProgId();
     ComPtr<IRegenMethod> method;
     try {
         method = components_->RegenMethod(progId).method;

@@ -41,7 +41,7 @@ Json GraphicJson(const GraphicStore& store, GraphicId id) {
     if (record.skip) json["skip"] = true;
     if (record.childFlag) json["childFlag"] = true;
     if (record.highlighted) json["highlighted"] = true;
-    if (record.IsParametric()) json["regenMethod"] = record.regenProgId;
+    if (record.IsParametric()) json["regenMethod"] = record.RegenProgId();
     json["properties"] = PropertiesJson(record.properties);
     Json vertices = Json::array();
     for (const VertexRecord& vertex : record.vertices) vertices.push_back(VertexJson(vertex));

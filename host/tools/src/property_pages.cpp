@@ -66,9 +66,9 @@ PropertyPageResult PropertyPages::Open(const std::vector<GraphicId>& ids, std::i
             throw HostError("graphic " + std::to_string(id) + " (" + record->typeName +
                             ") has no regen method and so no property page");
         }
-        if (progId.empty()) progId = record->regenProgId;
-        if (record->regenProgId != progId) {
-            throw HostError("graphic " + std::to_string(id) + " is a \"" + record->regenProgId +
+        if (progId.empty()) progId = record->RegenProgId();
+        if (record->RegenProgId() != progId) {
+            throw HostError("graphic " + std::to_string(id) + " is a \"" + record->RegenProgId() +
                             "\", not a \"" + progId + "\": one page serves one regen method");
         }
         graphics.push_back(drawing->Graphic(id));

@@ -123,27 +123,27 @@ void Collect(const GraphicStore& store, const GraphicRecord& record, int depth, 
     for (const GraphicRecord* child : children) Collect(store, *child, depth + 1, outline);
 }
 
-void Widen(std::optional<Extents>& box, double x, double y, double half) {
+}  // namespace
+
+void Widen(std::optional<Extents>& box, Point2 centre, double half) {
     if (!box) {
-        box = Extents{x - half, y - half, x + half, y + half};
+        box = Extents{centre.x - half, centre.y - half, centre.x + half, centre.y + half};
         return;
     }
-    box->minX = std::min(box->minX, x - half);
-    box->minY = std::min(box->minY, y - half);
-    box->maxX = std::max(box->maxX, x + half);
-    box->maxY = std::max(box->maxY, y + half);
+    box->minX = std::min(box->minX, centre.x - half);
+    box->minY = std::min(box->minY, centre.y - half);
+    box->maxX = std::max(box->maxX, centre.x + half);
+    box->maxY = std::max(box->maxY, centre.y + half);
 }
-
-}  // namespace
 
 std::optional<Extents> Outline::Bounds() const {
     std::optional<Extents> box;
     for (const OutlinePart& part : parts) {
         for (const OutlinePath& path : part.paths) {
-            for (const Point2& p : path.points) Widen(box, p.x, p.y, 0);
+            for (const Point2& p : path.points) Widen(box, p, 0);
         }
-        for (const OutlineMarker& m : part.markers) Widen(box, m.centre.x, m.centre.y, m.size / 2);
-        if (part.label) Widen(box, part.label->anchor.x, part.label->anchor.y, 0);
+        for (const OutlineMarker& m : part.markers) Widen(box, m.centre, m.size / 2);
+        if (part.label) Widen(box, part.label->anchor, 0);
     }
     return box;
 }

@@ -78,7 +78,7 @@ void PickIndex::GraphicDeleted(GraphicId id) {
     // a deleted graphic still marked is found gone when measured.
     const auto it = entries_.find(id);
     if (it == entries_.end()) return;
-    tree_->tree.remove(TreeValue(ToTree(it->second.box), id));
+    tree_->tree.remove(TreeValue(ToTree(*it->second.Bounds()), id));
     entries_.erase(it);
 }
 
@@ -87,10 +87,8 @@ void PickIndex::Measure(GraphicId id) {
     entries_.erase(id);
     const GraphicRecord* record = store_.Find(id);
     if (record == nullptr || record->parent != kNoGraphic) return;
-    const Outline outline = OutlineOf(store_, id);
-    if (const std::optional<Extents> box = outline.Bounds()) {
-        entries_.emplace(id, Entry{*box, PickShape(outline)});
-    }
+    PickShape shape(OutlineOf(store_, id));
+    if (shape.Bounds()) entries_.emplace(id, std::move(shape));
 }
 
 void PickIndex::Rebuild() {
@@ -98,7 +96,7 @@ void PickIndex::Rebuild() {
     dirty_.clear();
     std::vector<TreeValue> values;
     values.reserve(entries_.size());
-    for (const auto& [id, entry] : entries_) values.emplace_back(ToTree(entry.box), id);
+    for (const auto& [id, shape] : entries_) values.emplace_back(ToTree(*shape.Bounds()), id);
     // The range constructor packs the tree in one pass, which both builds
     // faster and answers faster than inserting one by one.
     tree_->tree = PickTree::Tree(values.begin(), values.end());
@@ -115,11 +113,11 @@ void PickIndex::Flush() {
     }
     for (GraphicId id : dirty_) {
         if (const auto it = entries_.find(id); it != entries_.end()) {
-            tree_->tree.remove(TreeValue(ToTree(it->second.box), id));
+            tree_->tree.remove(TreeValue(ToTree(*it->second.Bounds()), id));
         }
         Measure(id);
         if (const auto it = entries_.find(id); it != entries_.end()) {
-            tree_->tree.insert(TreeValue(ToTree(it->second.box), id));
+            tree_->tree.insert(TreeValue(ToTree(*it->second.Bounds()), id));
         }
     }
     dirty_.clear();
@@ -131,7 +129,7 @@ std::vector<GraphicId> PickIndex::Query(const Extents& box, Exact&& exact) {
     std::vector<GraphicId> found;
     tree_->tree.query(bgi::intersects(ToTree(Widened(box))),
                       boost::make_function_output_iterator([&](const TreeValue& value) {
-                          if (exact(entries_.at(value.second).shape)) found.push_back(value.second);
+                          if (exact(entries_.at(value.second))) found.push_back(value.second);
                       }));
     std::sort(found.begin(), found.end(), std::greater<>());
     return found;

@@ -40,11 +40,6 @@ class PickIndex final : public DrawingObserver {
     void GraphicDeleted(GraphicId id) override;
 
   private:
-    struct Entry {
-        Extents box;
-        PickShape shape;
-    };
-
     void MarkOwner(GraphicId id);
     void Deduplicate();
     void Measure(GraphicId id);
@@ -55,7 +50,9 @@ class PickIndex final : public DrawingObserver {
 
     const GraphicStore& store_;
     std::unique_ptr<PickTree> tree_;
-    std::unordered_map<GraphicId, Entry> entries_;
+    // Each shape's box is measured from the shape again when it leaves the
+    // tree, rather than kept: a drawing holds many small graphics.
+    std::unordered_map<GraphicId, PickShape> entries_;
     // Top-level graphics to measure again, repeats allowed. A vector, not a
     // hash set: clearing a hash set costs its largest size every time.
     std::vector<GraphicId> dirty_;

@@ -20,7 +20,7 @@ bool BoxesMeet(const Extents& a, const Extents& b) {
 // Calls test on every segment of the path, the closing one included, until
 // one returns true.
 template <class Test>
-bool AnySegment(const std::vector<Point2>& points, bool closed, Test&& test) {
+bool AnySegment(std::span<const Point2> points, bool closed, Test&& test) {
     for (std::size_t i = 1; i < points.size(); ++i) {
         if (test(points[i - 1], points[i])) return true;
     }
@@ -65,62 +65,71 @@ bool SegmentTouchesBox(Point2 a, Point2 b, const Extents& box) {
 }
 
 PickShape::PickShape(const Outline& outline) {
+    const auto add = [&](std::span<const Point2> points, bool closed, double radius) {
+        points_.insert(points_.end(), points.begin(), points.end());
+        std::optional<Extents> box;
+        for (const Point2& p : points) Widen(box, p, radius);
+        pieces_.push_back({static_cast<std::uint32_t>(points_.size()), closed, radius, *box});
+    };
     for (const OutlinePart& part : outline.parts) {
         for (const OutlinePath& path : part.paths) {
-            if (path.points.empty()) continue;
-            Path p{path.points, path.closed, {}};
-            const auto [minX, maxX] =
-                std::minmax_element(p.points.begin(), p.points.end(),
-                                    [](const Point2& l, const Point2& r) { return l.x < r.x; });
-            const auto [minY, maxY] =
-                std::minmax_element(p.points.begin(), p.points.end(),
-                                    [](const Point2& l, const Point2& r) { return l.y < r.y; });
-            p.box = {minX->x, minY->y, maxX->x, maxY->y};
-            paths_.push_back(std::move(p));
+            if (!path.points.empty()) add(path.points, path.closed, 0);
         }
-        for (const OutlineMarker& m : part.markers) dots_.push_back({m.centre, m.size / 2});
-        if (part.label) dots_.push_back({part.label->anchor, 0});
+        for (const OutlineMarker& m : part.markers) add({&m.centre, 1}, false, m.size / 2);
+        if (part.label) add({&part.label->anchor, 1}, false, 0);
     }
+    if (pieces_.size() == 1 && pieces_[0].radius == 0) {
+        closed_ = pieces_[0].closed;
+        pieces_.clear();
+    }
+    points_.shrink_to_fit();
+    pieces_.shrink_to_fit();
+}
+
+template <class Test>
+bool PickShape::AnyPiece(Test&& test) const {
+    if (pieces_.empty()) return !points_.empty() && test(PieceView{points_, closed_, 0, nullptr});
+    std::uint32_t begin = 0;
+    for (const Piece& piece : pieces_) {
+        const std::span<const Point2> points(points_.data() + begin, piece.end - begin);
+        if (test(PieceView{points, piece.closed, piece.radius, &piece.box})) return true;
+        begin = piece.end;
+    }
+    return false;
+}
+
+std::optional<Extents> PickShape::Bounds() const {
+    std::optional<Extents> box;
+    AnyPiece([&](const PieceView& piece) {
+        for (const Point2& p : piece.points) Widen(box, p, piece.radius);
+        return false;
+    });
+    return box;
 }
 
 bool PickShape::Reaches(Point2 centre, double r) const {
-    const double r2 = r * r;
-    for (const Dot& dot : dots_) {
-        const double reach = r + dot.radius;
-        const double dx = dot.centre.x - centre.x;
-        const double dy = dot.centre.y - centre.y;
-        if (dx * dx + dy * dy <= reach * reach) return true;
-    }
-    for (const Path& path : paths_) {
-        if (DistanceSquaredToBox(centre, path.box) > r2) continue;
-        if (path.points.size() == 1) {
-            if (DistanceSquaredToSegment(centre, path.points[0], path.points[0]) <= r2) return true;
-            continue;
+    return AnyPiece([&](const PieceView& piece) {
+        if (piece.points.size() == 1) {
+            const double reach = r + piece.radius;
+            return DistanceSquaredToSegment(centre, piece.points[0], piece.points[0]) <=
+                   reach * reach;
         }
-        const bool hit = AnySegment(path.points, path.closed, [&](Point2 a, Point2 b) {
-            return DistanceSquaredToSegment(centre, a, b) <= r2;
+        if (piece.box != nullptr && DistanceSquaredToBox(centre, *piece.box) > r * r) return false;
+        return AnySegment(piece.points, piece.closed, [&](Point2 a, Point2 b) {
+            return DistanceSquaredToSegment(centre, a, b) <= r * r;
         });
-        if (hit) return true;
-    }
-    return false;
+    });
 }
 
 bool PickShape::Touches(const Extents& box) const {
-    for (const Dot& dot : dots_) {
-        if (DistanceSquaredToBox(dot.centre, box) <= dot.radius * dot.radius) return true;
-    }
-    for (const Path& path : paths_) {
-        if (!BoxesMeet(path.box, box)) continue;
-        if (path.points.size() == 1) {
-            if (SegmentTouchesBox(path.points[0], path.points[0], box)) return true;
-            continue;
+    return AnyPiece([&](const PieceView& piece) {
+        if (piece.points.size() == 1) {
+            return DistanceSquaredToBox(piece.points[0], box) <= piece.radius * piece.radius;
         }
-        const bool hit = AnySegment(path.points, path.closed, [&](Point2 a, Point2 b) {
-            return SegmentTouchesBox(a, b, box);
-        });
-        if (hit) return true;
-    }
-    return false;
+        if (piece.box != nullptr && !BoxesMeet(*piece.box, box)) return false;
+        return AnySegment(piece.points, piece.closed,
+                          [&](Point2 a, Point2 b) { return SegmentTouchesBox(a, b, box); });
+    });
 }
 
 }  // namespace korvane::host

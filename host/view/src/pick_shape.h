@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "host/view/outline.h"
@@ -8,12 +11,16 @@
 namespace korvane::host {
 
 // What a pick tests of one top-level graphic: its outline flattened, each
-// path with its own box so that a pick skips the far pieces of a large
-// group without looking at their segments.
+// piece with its own box so that a pick skips the far pieces of a large
+// group without looking at their segments. A drawing holds many small
+// graphics, so the common one-path shape keeps nothing but its points.
 class PickShape {
   public:
     explicit PickShape(const Outline& outline);
 
+    // The box around every point and dot, as Outline::Bounds gives it;
+    // nothing for a shape without geometry.
+    std::optional<Extents> Bounds() const;
     // True when some part of the outline lies within distance r of the
     // point (on the circle counts). A marker counts by its dot.
     bool Reaches(Point2 centre, double r) const;
@@ -22,19 +29,31 @@ class PickShape {
     bool Touches(const Extents& box) const;
 
   private:
-    struct Path {
-        std::vector<Point2> points;
+    // A path, or a dot: a marker (its radius half its size) or a text
+    // anchor (radius 0). Its points end at `end` in points_ and begin where
+    // the piece before it ends.
+    struct Piece {
+        std::uint32_t end = 0;
         bool closed = false;
+        double radius = 0;
         Extents box;
     };
-    struct Dot {
-        Point2 centre;
+    struct PieceView {
+        std::span<const Point2> points;
+        bool closed = false;
         double radius = 0;
+        // Null for a lone path, whose box is the shape's own.
+        const Extents* box = nullptr;
     };
 
-    std::vector<Path> paths_;
-    // Markers and text anchors; an anchor is a dot of radius 0.
-    std::vector<Dot> dots_;
+    // Calls test on each piece until one returns true.
+    template <class Test>
+    bool AnyPiece(Test&& test) const;
+
+    std::vector<Point2> points_;
+    // Empty when the shape is one path over all of points_.
+    std::vector<Piece> pieces_;
+    bool closed_ = false;
 };
 
 // The squared distance from p to the segment a-b.

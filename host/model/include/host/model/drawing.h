@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -56,6 +57,10 @@ class Drawing final : public IDrawing {
     // Gives a graphic circle, ellipse or arc geometry; vertex 0 becomes its
     // centre.
     void SetCircle(GraphicId id, const CircleGeometry& circle);
+    // Room for the vertices a builder is about to add, so that the list holds
+    // just those rather than growing by doubling; a drawing keeps many small
+    // graphics. Raises HostError when the graphic does not exist.
+    void ReserveVertices(GraphicId id, std::size_t count);
     // Lets Graphics.Add make plain graphics of another kind code.
     void RegisterKind(std::int32_t kind, const std::string& typeName);
     void SetActiveView(ViewPtr view);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "host/model/heap_optional.h"
 #include "host/model/property_bag.h"
 #include "host_model/geometry_types.h"
 
@@ -65,14 +66,16 @@ struct GraphicRecord {
     // The kind's name ("GRAPHIC", "CIRCLE", "DATA", ...), or the regen ProgID
     // of a parametric graphic.
     std::string typeName;
-    // Empty for plain graphics.
-    std::string regenProgId;
+    // Made by a regen method, whose ProgID typeName then is.
+    bool parametric = false;
 
     std::vector<GraphicId> children;
     std::vector<VertexRecord> vertices;
-    std::optional<VertexRecord> referencePoint;
+    // The members few graphics have are kept on the heap: a drawing holds
+    // many small graphics, each of which would otherwise carry their size.
+    HeapOptional<VertexRecord> referencePoint;
     // Set for circles, ellipses and arcs; vertex 0 is then the centre.
-    std::optional<CircleGeometry> circle;
+    HeapOptional<CircleGeometry> circle;
     PropertyBag properties;
 
     bool closed = false;
@@ -81,7 +84,8 @@ struct GraphicRecord {
     bool highlighted = false;
     std::string name;
     std::string layer;
-    Placement placement;
+    // Empty for the identity.
+    HeapOptional<Placement> placement;
 
     // Bookkeeping, not copied with the graphic.
     bool regenRunning = false;
@@ -94,7 +98,13 @@ struct GraphicRecord {
     // graphic; writes it makes then are not reported back to it.
     bool notifyingProperty = false;
 
-    bool IsParametric() const { return !regenProgId.empty(); }
+    bool IsParametric() const { return parametric; }
+    // Empty for plain graphics.
+    const std::string& RegenProgId() const {
+        static const std::string kNone;
+        return parametric ? typeName : kNone;
+    }
+    Placement PlacementOrIdentity() const { return placement ? *placement : Placement{}; }
     // What Graphic.RegenLocked reports: true while the host holds a lock. A
     // regen method reads false during its own ordinary Regen call, so that
     // one that honours the lock still rebuilds.

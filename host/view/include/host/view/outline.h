@@ -51,6 +51,10 @@ struct Outline {
     std::optional<Extents> Bounds() const;
 };
 
+// Widens the box (made when there is none yet) to take in the square of
+// half-side `half` centred on the point.
+void Widen(std::optional<Extents>& box, Point2 centre, double half);
+
 // Circles, ellipses and arcs become polylines with this many segments per
 // full turn: the chord of a segment lies within r·(1 - cos(π/256)), about
 // 7.5e-5 of the radius, of the true curve, well below a pixel at any zoom at
