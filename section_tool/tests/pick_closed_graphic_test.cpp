@@ -69,8 +69,8 @@ class PickClosedGraphicTest : public BoundaryTest {
 
     // No chain made for a pick is left anywhere in the drawing.
     void ExpectNoTemporaryGraphics() {
-        for (const auto& [id, record] : drawing->Store().All()) {
-            EXPECT_FALSE(record.skip) << "graphic " << id << " was left behind";
+        for (const korvane::host::GraphicRecord* record : drawing->Store().Records()) {
+            EXPECT_FALSE(record->skip) << "graphic " << record->id << " was left behind";
         }
     }
 };

@@ -168,8 +168,8 @@ TEST_F(ExportTest, EveryKindBecomesTheEntitiesAnIndependentReaderFindsWithoutFau
             // The reader's own evaluation of the spline lands on every point
             // of the curve's computed polyline, 16 to a span.
             const GraphicRecord* curve = nullptr;
-            for (const auto& [id, record] : drawing->Store().All()) {
-                if (record.typeName == "KRV30CURVE") curve = &record;
+            for (const GraphicRecord* record : drawing->Store().Records()) {
+                if (record->typeName == "KRV30CURVE") curve = record;
             }
             ASSERT_NE(curve, nullptr);
             const auto& polyline = drawing->Store().Find(curve->children[0])->vertices;

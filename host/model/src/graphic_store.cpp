@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include "host_model/host_error.h"
 
@@ -13,13 +14,21 @@ const std::vector<GraphicId> kNoMembers;
 }
 
 const GraphicRecord* GraphicStore::Find(GraphicId id) const {
-    const auto it = records_.find(id);
-    return it == records_.end() ? nullptr : &it->second;
+    if (id < 1 || static_cast<std::size_t>(id) > records_.size()) return nullptr;
+    return records_[static_cast<std::size_t>(id) - 1].get();
 }
 
 GraphicRecord* GraphicStore::FindMutable(GraphicId id) {
-    const auto it = records_.find(id);
-    return it == records_.end() ? nullptr : &it->second;
+    return const_cast<GraphicRecord*>(std::as_const(*this).Find(id));
+}
+
+std::vector<const GraphicRecord*> GraphicStore::Records() const {
+    std::vector<const GraphicRecord*> all;
+    all.reserve(size_);
+    for (const auto& record : records_) {
+        if (record) all.push_back(record.get());
+    }
+    return all;
 }
 
 const std::vector<GraphicId>& GraphicStore::Members(GraphicId owner) const {
@@ -44,7 +53,9 @@ GraphicRecord& GraphicStore::Insert(GraphicRecord record) {
     members.push_back(record.id);
     const GraphicId id = record.id;
     if (record.IsParametric()) parametric_[record.RegenProgId()].insert(id);
-    return records_.emplace(id, std::move(record)).first->second;
+    records_.push_back(std::make_unique<GraphicRecord>(std::move(record)));
+    ++size_;
+    return *records_.back();
 }
 
 std::vector<GraphicId> GraphicStore::Subtree(GraphicId id) const {
@@ -70,13 +81,14 @@ std::vector<GraphicId> GraphicStore::Erase(GraphicId id) {
     const auto member = std::find(members.rbegin(), members.rend(), id);
     if (member != members.rend()) members.erase(std::next(member).base());
     for (GraphicId removed : ids) {
-        const GraphicRecord& record = records_.at(removed);
-        if (record.IsParametric()) {
-            const auto group = parametric_.find(record.RegenProgId());
+        std::unique_ptr<GraphicRecord>& record = records_[static_cast<std::size_t>(removed) - 1];
+        if (record->IsParametric()) {
+            const auto group = parametric_.find(record->RegenProgId());
             group->second.erase(removed);
             if (group->second.empty()) parametric_.erase(group);
         }
-        records_.erase(removed);
+        record.reset();
+        --size_;
     }
     return ids;
 }

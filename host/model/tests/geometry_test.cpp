@@ -116,7 +116,8 @@ TEST_F(Geometry, WritesOutsideTheCoordinateRangeRaiseAndChangeNothing) {
     line->Move(1e307 - 1, 0, 0);
     const auto geometry = [&] {
         std::vector<std::vector<VertexRecord>> all;
-        for (const auto& [id, record] : drawing->Store().All()) all.push_back(record.vertices);
+        for (const GraphicRecord* record : drawing->Store().Records())
+            all.push_back(record->vertices);
         return all;
     };
     const auto before = geometry();

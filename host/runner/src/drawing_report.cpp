@@ -7,6 +7,10 @@ namespace korvane::host::runner {
 
 namespace {
 
+// The regen method of the stand-in world's beams, which write the summary of
+// their analysis to a property.
+constexpr const char* kBeamRegenProgId = "Beam.Deflection";
+
 Json PointJson(double x, double y, double z) {
     return Json{{"x", x}, {"y", y}, {"z", z}};
 }
@@ -63,8 +67,8 @@ Json GraphicJson(const GraphicStore& store, GraphicId id) {
     return json;
 }
 
-Json DrawingJson(Drawing& drawing) {
-    Json json = Json::object();
+DrawingFacts WriteDrawingJson(Drawing& drawing, JsonStream& out) {
+    out.BeginObject();
     Json properties = Json::array();
     const PropertiesPtr drawingProperties = drawing.Properties();
     for (std::int32_t i = 0; i < drawingProperties->Count(); ++i) {
@@ -74,16 +78,32 @@ Json DrawingJson(Drawing& drawing) {
                                   {"type", Variant::TypeName(value.type())},
                                   {"value", ValueJson(value)}});
     }
-    json["properties"] = std::move(properties);
-    json["layers"] = drawing.LayerNames();
-    json["activeLayer"] = drawing.ActiveLayerName();
-    json["selection"] = drawing.SelectedIds();
+    out.Key("properties");
+    out.Value(properties);
+    out.Key("layers");
+    out.Value(drawing.LayerNames());
+    out.Key("activeLayer");
+    out.Value(drawing.ActiveLayerName());
+    out.Key("selection");
+    out.Value(drawing.SelectedIds());
 
     const GraphicStore& store = drawing.Store();
-    json["graphicCount"] = store.Size();
-    Json graphics = Json::array();
-    for (GraphicId id : store.TopLevel()) graphics.push_back(GraphicJson(store, id));
-    json["graphics"] = std::move(graphics);
+    out.Key("graphicCount");
+    out.Value(store.Size());
+    DrawingFacts facts;
+    out.Key("graphics");
+    out.BeginArray();
+    for (GraphicId id : store.TopLevel()) {
+        out.Value(GraphicJson(store, id));
+        const GraphicRecord& record = *store.Find(id);
+        facts.graphics.emplace_back(id, record.typeName);
+        if (record.typeName != kBeamRegenProgId) continue;
+        const PropertyEntry* summary = record.properties.Find("AnalysisSummary");
+        if (summary != nullptr && summary->Current().type() == Variant::Type::String) {
+            facts.beamResults.emplace_back(id, summary->Current().AsString());
+        }
+    }
+    out.EndArray();
 
     Json ties = Json::array();
     for (const TieRecord& tie : drawing.TieTable().All()) {
@@ -98,14 +118,17 @@ Json DrawingJson(Drawing& drawing) {
                             {"forward", tie.forward},
                             {"parameters", std::move(parameters)}});
     }
-    json["ties"] = std::move(ties);
+    out.Key("ties");
+    out.Value(ties);
 
     Json undo = Json::array();
     for (const UndoStep& step : drawing.UndoSteps().Closed()) {
         undo.push_back(Json{{"name", step.name}, {"graphics", step.graphics}});
     }
-    json["undo"] = std::move(undo);
-    return json;
+    out.Key("undo");
+    out.Value(undo);
+    out.EndObject();
+    return facts;
 }
 
 }  // namespace korvane::host::runner

@@ -27,12 +27,16 @@ GraphicBuilder::GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegisteredF
                                GraphicNames& names)
     : drawing_(drawing), errors_(errors), isRegistered_(std::move(isRegistered)), names_(names) {}
 
-void GraphicBuilder::Build(const std::vector<GraphicSpec>& graphics) {
-    for (const GraphicSpec& spec : graphics) BuildOne(spec, kNoGraphic);
+void GraphicBuilder::Build(std::vector<GraphicSpec> graphics) {
+    for (GraphicSpec& spec : graphics) {
+        BuildOne(spec, kNoGraphic);
+        spec = GraphicSpec{};
+    }
 }
 
 void GraphicBuilder::BuildOne(const GraphicSpec& spec, GraphicId owner) {
-    const JsonFields fields(spec.fields, spec.label);
+    const Json own = Json::parse(spec.fields);
+    const JsonFields fields(own, spec.label);
     GraphicId id = kNoGraphic;
     try {
         const bool known = GraphicKinds::Find(spec.kind, [&]<class Kind>(std::type_identity<Kind>) {

@@ -26,7 +26,9 @@ class GraphicBuilder {
     GraphicBuilder(Drawing& drawing, ErrorLog& errors, IsRegisteredFn isRegistered,
                    GraphicNames& names);
 
-    void Build(const std::vector<GraphicSpec>& graphics);
+    // Each graphic's description is let go once it is built, so that a large
+    // drawing's description and the drawing are not held side by side.
+    void Build(std::vector<GraphicSpec> graphics);
     void Tie(const TieSpec& tie);
 
     // For the kinds' rows.

@@ -80,15 +80,9 @@ void PrintDxf(const Json& dxf, std::ostream& out) {
 
 // "beam 12: <its analysis summary>" for each beam of the drawing that the
 // beam regen method analysed.
-void PrintBeamResults(const Json& drawing, std::ostream& out) {
-    for (const Json& graphic : drawing.at("graphics")) {
-        if (graphic.at("type") != "Beam.Deflection") continue;
-        for (const Json& property : graphic.at("properties")) {
-            if (property.at("name") == "AnalysisSummary" && property.at("value").is_string()) {
-                out << "  beam " << graphic.at("id").get<GraphicId>() << ": "
-                    << property.at("value").get<std::string>() << "\n";
-            }
-        }
+void PrintBeamResults(const DrawingFacts& drawing, std::ostream& out) {
+    for (const auto& [id, summary] : drawing.beamResults) {
+        out << "  beam " << id << ": " << summary << "\n";
     }
 }
 
@@ -110,10 +104,9 @@ void PrintSummary(const RunSummary& run, std::ostream& out) {
     const std::set<GraphicId> before(run.graphicsAtStart.begin(), run.graphicsAtStart.end());
     std::set<GraphicId> after;
     std::map<std::string, std::size_t> added;
-    for (const Json& graphic : run.finalDrawing->at("graphics")) {
-        const GraphicId id = graphic.at("id").get<GraphicId>();
+    for (const auto& [id, type] : run.finalDrawing->graphics) {
         after.insert(id);
-        if (before.count(id) == 0) ++added[graphic.at("type").get<std::string>()];
+        if (before.count(id) == 0) ++added[type];
     }
     const auto deleted = static_cast<std::size_t>(std::count_if(
         before.begin(), before.end(), [&](GraphicId id) { return after.count(id) == 0; }));

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "drawing_report.h"
 #include "host/model/graphic_record.h"
 #include "host/runner/session.h"
 
@@ -18,8 +19,8 @@ struct RunSummary {
     std::vector<std::string> toolsStarted;
     // Top-level graphics once the drawing was set up.
     std::vector<GraphicId> graphicsAtStart;
-    // The report's "drawing", "forms" and "errors".
-    const Json* finalDrawing = nullptr;
+    // What the report's "drawing" holds; the report's "forms" and "errors".
+    const DrawingFacts* finalDrawing = nullptr;
     std::string finalPrompt;
     std::vector<std::string> finalMenu;
     const Json* forms = nullptr;

@@ -35,7 +35,9 @@ struct Session {
 
 // Reads a session. Checks the structure, the kinds, the fields of every step
 // and that each reference key is defined before it is used; raises
-// SessionError naming the place otherwise.
-Session ParseSession(const Json& session);
+// SessionError naming the place otherwise. The graphics' fields are moved
+// out of the document, not copied: a large drawing's description is held
+// once.
+Session ParseSession(Json session);
 
 }  // namespace korvane::host::runner

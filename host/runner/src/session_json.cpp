@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -113,15 +114,19 @@ class SessionSax {
     bool end_object() {
         open_.pop_back();
         keys_.pop_back();
+        CompactIfGraphic();
         return true;
     }
     bool start_array(std::size_t /*size*/) {
         if (!Deeper()) return false;
+        const bool graphics = open_.size() == 1 && key_ == "graphics";
         open_.push_back(Slot(Json::array()));
+        if (graphics) graphics_ = open_.back();
         return true;
     }
     bool end_array() {
         open_.pop_back();
+        CompactIfGraphic();
         return true;
     }
     bool parse_error(std::size_t position, const std::string& token,
@@ -174,10 +179,17 @@ class SessionSax {
         Slot(std::move(value));
         return true;
     }
+    // A value just closed in the top-level "graphics" list becomes its text.
+    void CompactIfGraphic() {
+        if (graphics_ == nullptr || open_.size() != 2 || open_.back() != graphics_) return;
+        graphics_->back() = CompactGraphic(graphics_->back());
+    }
 
     const std::size_t& read_;
     Json document_;
     std::vector<Json*> open_;
+    // The top-level "graphics" list once it is open.
+    Json* graphics_ = nullptr;
     std::vector<std::unordered_set<std::string>> keys_;
     std::string key_;
     std::string reason_;
@@ -207,6 +219,17 @@ Json ParseSessionJson(const std::string& text, const std::string& source) {
         throw SessionError(source + ": " + PlaceIn(text, sax.FailedAt()) + ": " + sax.Reason());
     }
     return std::move(sax.Document());
+}
+
+Json CompactGraphic(const Json& graphic) {
+    const std::string text = graphic.dump();
+    return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
+}
+
+Json Expanded(Json graphic) {
+    if (!graphic.is_binary()) return graphic;
+    const Json::binary_t& text = graphic.get_binary();
+    return Json::parse(text.begin(), text.end());
 }
 
 }  // namespace korvane::host::runner

@@ -7,6 +7,7 @@
 #include "property_values.h"
 #include "session_dxf.h"
 #include "session_file.h"
+#include "session_json.h"
 #include "step_kinds.h"
 
 namespace korvane::host::runner {
@@ -20,7 +21,8 @@ std::string GraphicKindList() {
     return JoinNames(names);
 }
 
-GraphicSpec ParseGraphic(const Json& json, const std::string& number, RefKeys& keys) {
+// Moves the graphic's fields out of json once they are checked.
+GraphicSpec ParseGraphic(Json& json, const std::string& number, RefKeys& keys) {
     const std::string bare = "graphic " + number;
     if (!json.is_object()) throw SessionError(bare + ": must be a JSON object");
     if (!json.contains("kind") || !json.at("kind").is_string()) {
@@ -45,15 +47,17 @@ GraphicSpec ParseGraphic(const Json& json, const std::string& number, RefKeys& k
     }
     fields.OptionalString("name");
     fields.Bool("skip", false);
-    // The graphic's own fields; its children are read into specs of their
+    // The graphic's own fields: its children are read into specs of their
     // own, so that nothing of the session is held twice.
-    spec.fields = Json::object();
-    for (const auto& [name, value] : json.items()) {
-        if (name != "children") spec.fields[name] = value;
+    Json own = Json::object();
+    for (auto it = json.begin(); it != json.end(); ++it) {
+        if (it.key() != "children") own[it.key()] = std::move(it.value());
     }
+    spec.fields = own.dump();
     if (fields.Has("children")) {
-        const Json& children = fields.Required("children");
+        Json& children = json.at("children");
         if (!children.is_array()) fields.Fail("\"children\" must be a list of graphics");
+        spec.children.reserve(children.size());
         for (std::size_t i = 0; i < children.size(); ++i) {
             spec.children.push_back(
                 ParseGraphic(children[i], number + "." + std::to_string(i + 1), keys));
@@ -107,7 +111,7 @@ std::string GraphicRef::Describe() const {
     return "graphic";
 }
 
-Session ParseSession(const Json& json) {
+Session ParseSession(Json json) {
     const JsonFields top(json, "session");
     top.OnlyFields(
         {"description", "drawing", "graphics", "ties", "view", "dialogs", "steps", "export"});
@@ -133,10 +137,13 @@ Session ParseSession(const Json& json) {
     }
 
     if (top.Has("graphics")) {
-        const Json& graphics = top.Required("graphics");
+        top.Required("graphics");
+        Json& graphics = json.at("graphics");
         if (!graphics.is_array()) top.Fail("\"graphics\" must be a list");
+        session.graphics.reserve(graphics.size());
         for (std::size_t i = 0; i < graphics.size(); ++i) {
-            session.graphics.push_back(ParseGraphic(graphics[i], std::to_string(i + 1), keys));
+            Json graphic = Expanded(std::move(graphics[i]));
+            session.graphics.push_back(ParseGraphic(graphic, std::to_string(i + 1), keys));
         }
     }
 

@@ -16,6 +16,7 @@
 #include "host_model/host_error.h"
 #include "host_model/properties.h"
 #include "json_fields.h"
+#include "json_stream.h"
 #include "message_diagnostics.h"
 #include "platform/com/component_loader.h"
 #include "platform/com/registry.h"
@@ -29,6 +30,7 @@
 #include "platform_ui/user_driver.h"
 #include "property_values.h"
 #include "run_summary.h"
+#include "scratch_file.h"
 #include "sections_report.h"
 #include "session_dxf.h"
 #include "session_file.h"
@@ -299,7 +301,7 @@ void SessionRun::SetUp() {
     }
 
     GraphicBuilder builder(drawing, host_->application->Errors(), IsRegistered, names_);
-    builder.Build(session_.graphics);
+    builder.Build(std::move(session_.graphics));
     for (const TieSpec& tie : session_.ties) builder.Tie(tie);
     drawing.FlushTieUpdates();
 
@@ -431,7 +433,12 @@ void SessionRun::Finish(std::ostream& summary) {
         dxf_.Export(drawing, *exportTarget_);
         if (dxf_.ExportFailure()) RecordError(kRunnerSource, *dxf_.ExportFailure());
     }
-    Json finalDrawing = DrawingJson(drawing);
+    // The drawing, every graphic with its vertices, is most of the report
+    // and must show the drawing before the tools close: it is written aside
+    // now, one graphic at a time, and copied into the report below.
+    ScratchFile drawingText;
+    JsonStream drawingStream(drawingText.Stream(), 1);
+    const DrawingFacts finalDrawing = WriteDrawingJson(drawing, drawingStream);
     const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
     const std::optional<LocalMenu> finalMenu = host_->application->PromptAndMenu().Menu();
 
@@ -440,13 +447,10 @@ void SessionRun::Finish(std::ostream& summary) {
     host_->tools->RefreshStatus();
     Collect();
 
-    Json report = Json::object();
-    report["session"] = options_.session.generic_string();
     Json components = Json::array();
     for (const platform::RegistryEntry& entry : platform::SystemRegistry().Entries()) {
         components.push_back(Json{{"progId", entry.progId}, {"module", entry.module.string()}});
     }
-    report["components"] = std::move(components);
     Json commands = Json::array();
     for (const ToolCommand& command : host_->tools->Commands()) {
         commands.push_back(Json{{"command", command.commandName},
@@ -454,13 +458,6 @@ void SessionRun::Finish(std::ostream& summary) {
                                 {"menuCaptions", command.menuCaptions},
                                 {"toolTip", command.toolTip}});
     }
-    report["commands"] = std::move(commands);
-    // The steps and the user-interface log, with every form's controls as
-    // shown, grow with the session: moved into the report, not copied.
-    report["steps"] = std::move(steps_);
-    report["prompts"] = prompts_;
-    report["localMenus"] = localMenus_;
-    report["toolStatus"] = toolStatus_;
     const std::set<std::size_t> diagnostics = AttachDiagnostics(userInterface_);
     Json messageBoxes = Json::array();
     Json forms = Json::array();
@@ -491,27 +488,39 @@ void SessionRun::Finish(std::ostream& summary) {
         if (entry["event"] == "beep") ++beeps;
     }
     const Json sections = SectionResults(userInterface_);
-    report["userInterface"] = std::move(userInterface_);
-    report["forms"] = forms;
-    report["messageBoxes"] = messageBoxes;
-    report["beeps"] = beeps;
-    report["errors"] = errors_;
-    report["droppedFailures"] = dropped;
-    report["sections"] = sections;
-    report["unusedDialogScripts"] = driver_->Pending();
-    // The drawing, every graphic with its vertices, is most of the report:
-    // moved in, not copied, and the report written to the file as it is
-    // serialised rather than through a string of its own.
-    report["drawing"] = std::move(finalDrawing);
-    report["pictures"] = pictures;
     const Json dxf = dxf_.ReportJson();
-    if (!dxf.is_null()) report["dxf"] = dxf;
 
+    // The report is written to the file as it is laid out, member by member:
+    // the steps and the user-interface log (every form's controls as shown)
+    // grow with the session and are not copied.
     const fs::path reportFile = options_.out / "report.json";
     std::ofstream stream(reportFile);
-    nlohmann::detail::serializer<Json> writer(nlohmann::detail::output_adapter<char>(stream), ' ',
-                                              Json::error_handler_t::replace);
-    writer.dump(report, true, false, 2);
+    JsonStream report(stream);
+    const auto member = [&report](std::string_view key, const Json& value) {
+        report.Key(key);
+        report.Value(value);
+    };
+    report.BeginObject();
+    member("session", options_.session.generic_string());
+    member("components", components);
+    member("commands", commands);
+    member("steps", steps_);
+    member("prompts", prompts_);
+    member("localMenus", localMenus_);
+    member("toolStatus", toolStatus_);
+    member("userInterface", userInterface_);
+    member("forms", forms);
+    member("messageBoxes", messageBoxes);
+    member("beeps", beeps);
+    member("errors", errors_);
+    member("droppedFailures", dropped);
+    member("sections", sections);
+    member("unusedDialogScripts", driver_->Pending());
+    report.Key("drawing");
+    report.Splice(drawingText.Rewound());
+    member("pictures", pictures);
+    if (!dxf.is_null()) member("dxf", dxf);
+    report.EndObject();
     stream << "\n";
     if (!stream) throw std::runtime_error(reportFile.string() + " could not be written");
 
@@ -521,7 +530,7 @@ void SessionRun::Finish(std::ostream& summary) {
     facts.stepFailures = stepFailures_;
     facts.toolsStarted = host_->tools->StartedTools();
     facts.graphicsAtStart = graphicsAtStart_;
-    facts.finalDrawing = &report["drawing"];
+    facts.finalDrawing = &finalDrawing;
     facts.finalPrompt = finalPrompt;
     facts.finalMenu = finalMenu ? finalMenu->captions : std::vector<std::string>{};
     facts.forms = &forms;

@@ -106,6 +106,7 @@ class Painter {
             for (std::size_t i = 0; i < outline.parts.size(); ++i) Fill(outline, i);
             for (const OutlinePart& part : outline.parts) Stroke(part);
         }
+        FlushLines();
     }
 
   private:
@@ -169,6 +170,7 @@ class Painter {
         const OutlinePart& holder = outline.parts[index];
         const GraphicStyle style = StyleOf(store_, holder.id);
         if (!style.brush) return;
+        FlushLines();
         cairo_new_path(cr_);
         for (std::size_t i = index; i < outline.parts.size(); ++i) {
             if (i > index && outline.parts[i].depth <= holder.depth) break;
@@ -187,11 +189,17 @@ class Painter {
         double width = std::max(style.penWidth / pixel_, 1.0);
         if (style.highlighted) width += kHighlightExtraPixels;
 
-        cairo_new_path(cr_);
-        for (const OutlinePath& path : part.paths) AddPath(path, false);
+        if (!part.paths.empty()) {
+            const Pen pen{colour, width};
+            if (pendingPen_ != pen || pendingPoints_ > kMostPendingPoints) FlushLines();
+            for (const OutlinePath& path : part.paths) {
+                AddPath(path, false);
+                pendingPoints_ += path.points.size();
+            }
+            pendingPen_ = pen;
+        }
+        if (!part.markers.empty() || part.label) FlushLines();
         SetColour(colour);
-        cairo_set_line_width(cr_, width);
-        cairo_stroke(cr_);
 
         for (const OutlineMarker& marker : part.markers) {
             const double diameter = marker.size > 0
@@ -215,7 +223,30 @@ class Painter {
         }
     }
 
+    // Lines of one pen that follow each other in the drawing order are
+    // stroked together: one stroke for a thousand small graphics rather than
+    // a thousand, which a vector picture records one by one. A stroke is
+    // kept to some thousands of points, since rasterising one path costs
+    // memory with its size.
+    static constexpr std::size_t kMostPendingPoints = 4096;
+    struct Pen {
+        Rgb colour;
+        double width = 0;
+        bool operator==(const Pen&) const = default;
+    };
+
+    void FlushLines() {
+        if (!pendingPen_) return;
+        SetColour(pendingPen_->colour);
+        cairo_set_line_width(cr_, pendingPen_->width);
+        cairo_stroke(cr_);
+        pendingPen_.reset();
+        pendingPoints_ = 0;
+    }
+
     cairo_t* cr_;
+    std::optional<Pen> pendingPen_;
+    std::size_t pendingPoints_ = 0;
     const GraphicStore& store_;
     const ViewWindow& window_;
     double pixel_;

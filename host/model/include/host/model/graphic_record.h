@@ -66,8 +66,6 @@ struct GraphicRecord {
     // The kind's name ("GRAPHIC", "CIRCLE", "DATA", ...), or the regen ProgID
     // of a parametric graphic.
     std::string typeName;
-    // Made by a regen method, whose ProgID typeName then is.
-    bool parametric = false;
 
     std::vector<GraphicId> children;
     std::vector<VertexRecord> vertices;
@@ -78,6 +76,8 @@ struct GraphicRecord {
     HeapOptional<CircleGeometry> circle;
     PropertyBag properties;
 
+    // Made by a regen method, whose ProgID typeName then is.
+    bool parametric = false;
     bool closed = false;
     bool skip = false;
     bool childFlag = false;
@@ -89,14 +89,14 @@ struct GraphicRecord {
 
     // Bookkeeping, not copied with the graphic.
     bool regenRunning = false;
+    // True while the regen method is told of a property change of this
+    // graphic; writes it makes then are not reported back to it.
+    bool notifyingProperty = false;
     std::int32_t hostRegenLocks = 0;
     std::int32_t regenDoneCount = 0;
     // Calls of the regen method, whether or not it ended with RegenDone.
     std::int32_t regenCalls = 0;
     std::int32_t drawCount = 0;
-    // True while the regen method is told of a property change of this
-    // graphic; writes it makes then are not reported back to it.
-    bool notifyingProperty = false;
 
     bool IsParametric() const { return parametric; }
     // Empty for plain graphics.

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -26,8 +27,8 @@ class GraphicStore {
     const std::vector<GraphicId>& Members(GraphicId owner) const;
     const std::vector<GraphicId>& TopLevel() const { return topLevel_; }
     // Every graphic in ascending ID order, children included.
-    const std::map<GraphicId, GraphicRecord>& All() const { return records_; }
-    std::size_t Size() const { return records_.size(); }
+    std::vector<const GraphicRecord*> Records() const;
+    std::size_t Size() const { return size_; }
     // The parametric graphics by regen ProgID, anywhere in the drawing, so
     // that queries by type cost what they find rather than the drawing.
     const std::map<std::string, std::set<GraphicId>>& ParametricByProgId() const {
@@ -50,7 +51,11 @@ class GraphicStore {
   private:
     std::vector<GraphicId>& MutableMembers(GraphicId owner);
 
-    std::map<GraphicId, GraphicRecord> records_;
+    // By ID less one; null once deleted. IDs are dense and never reused, so
+    // a slot is all a graphic costs beyond its record, and finding one is an
+    // index.
+    std::vector<std::unique_ptr<GraphicRecord>> records_;
+    std::size_t size_ = 0;
     std::map<std::string, std::set<GraphicId>> parametric_;
     std::vector<GraphicId> topLevel_;
     GraphicId nextId_ = 1;

@@ -16,8 +16,7 @@ class HeapOptional {
     HeapOptional() = default;
     // Implicit, as std::optional's, so that a member can be set from a value.
     HeapOptional(std::nullopt_t) {}
-    HeapOptional(const T& value)
-        : value_(std::make_unique<T>(value)) {}
+    HeapOptional(const T& value) : value_(std::make_unique<T>(value)) {}
     HeapOptional(const HeapOptional& other)
         : value_(other ? std::make_unique<T>(*other) : nullptr) {}
     HeapOptional(HeapOptional&&) noexcept = default;

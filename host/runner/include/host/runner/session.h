@@ -54,7 +54,10 @@ struct GraphicSpec {
     std::string label;  // "graphic 3 (circle)", "graphic 2.1 (point)"
     std::string kind;
     std::optional<std::string> ref;
-    Json fields;
+    // The graphic's fields but its children, as compact JSON text: a large
+    // drawing's description takes a tenth of the memory as text that it
+    // takes as a tree.
+    std::string fields;
     std::vector<GraphicSpec> children;
 };
 
