@@ -197,6 +197,51 @@ TEST_F(DrawingPictures, SvgIsWrittenAsAVectorPicture) {
     EXPECT_NE(svg.find("<path"), std::string::npos);
 }
 
+TEST_F(DrawingPictures, LaterGraphicsLieOnTopWhateverTheirPen) {
+    // Lines of one pen are stroked together; a graphic of another pen
+    // between them must still lie under the later one.
+    const auto thick = [&](double x0, double y0, double x1, double y1, std::int32_t colour) {
+        const GraphicPtr line = AddLine(x0, y0, x1, y1);
+        Set(line, "PenColor", Variant(colour));
+        Set(line, "PenWidth", Variant(1.0));
+    };
+    thick(-20, 0, 20, 0, Rgb(0, 0, 0));
+    thick(0, -20, 0, 20, Rgb(255, 0, 0));
+    thick(-20, 0, 20, 0, Rgb(0, 0, 0));
+    thick(-20, 15, 20, 15, Rgb(0, 0, 255));
+    thick(10, -20, 10, 20, Rgb(0, 0, 255));
+    const Png png = Render();
+    EXPECT_EQ(png.At(400, 300), kBlack);
+    EXPECT_EQ(png.At(400, 250), (Pixel{255, 0, 0}));
+    EXPECT_EQ(png.At(500, 150), (Pixel{0, 0, 255}));
+}
+
+TEST_F(DrawingPictures, ManyLinesOfOnePenAreDrawnEveryOne) {
+    // 3,000 short lines: more points than one stroke takes, so the lines
+    // are stroked in several batches, none lost at a batch's edge.
+    for (int i = 0; i < 3000; ++i) {
+        const double x = -29.95 + 0.02 * i;
+        AddLine(x, -10, x, 10);
+    }
+    const Png png = Render();
+    EXPECT_LT(png.At(100, 300).red, 200);
+    EXPECT_LT(png.At(400, 300).red, 200);
+    EXPECT_LT(png.At(699, 300).red, 200);
+    EXPECT_EQ(png.At(400, 150), kWhite);
+
+    const fs::path file = folder / "lines.svg";
+    WriteDrawingSvg(*drawing, view->Window(), file);
+    std::ifstream in(file);
+    const std::string svg((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::size_t paths = 0;
+    for (std::size_t at = svg.find("<path"); at != std::string::npos;
+         at = svg.find("<path", at + 1)) {
+        ++paths;
+    }
+    EXPECT_GE(paths, 2u);
+    EXPECT_LE(paths, 10u);
+}
+
 TEST_F(DrawingPictures, NameTheFileThatCannotBeWritten) {
     const fs::path file = folder / "missing" / "drawing.png";
     try {
