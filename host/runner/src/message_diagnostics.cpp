@@ -1,13 +1,10 @@
 #include "message_diagnostics.h"
 
-#include <limits>
 #include <string>
 
 namespace korvane::host::runner {
 
 namespace {
-
-constexpr std::size_t kNoReason = std::numeric_limits<std::size_t>::max();
 
 // Both recorded during the same step, or the same phase.
 bool SameTime(const Json& a, const Json& b) {
@@ -17,28 +14,30 @@ bool SameTime(const Json& a, const Json& b) {
 
 }  // namespace
 
-std::set<std::size_t> AttachDiagnostics(Json& userInterface) {
-    std::set<std::size_t> attached;
-    // The failure recorded last, while nothing but beeps followed it.
-    std::size_t reason = kNoReason;
-    for (std::size_t i = 0; i < userInterface.size(); ++i) {
-        Json& entry = userInterface[i];
-        const std::string event = entry.value("event", std::string());
-        if (event == "dropped") {
-            reason = i;
-        } else if (event == "messageBox" && reason != kNoReason &&
-                   SameTime(userInterface[reason], entry)) {
-            const Json& failure = userInterface[reason];
-            entry["diagnostic"] = Json{{"source", failure.at("source")},
-                                       {"during", failure.at("during")},
-                                       {"text", failure.at("text")}};
-            attached.insert(reason);
-            reason = kNoReason;
-        } else if (event != "beep") {
-            reason = kNoReason;
-        }
+bool DiagnosticMatcher::Next(Json& entry, std::size_t position) {
+    const std::string event = entry.value("event", std::string());
+    if (event == "dropped") {
+        reason_ = entry;
+        reasonPosition_ = position;
+        return false;
     }
-    return attached;
+    if (event == "beep") return false;
+    // Anything else ends the wait of the last failure, a message box after
+    // taking it.
+    const std::optional<Json> failure = std::move(reason_);
+    reason_.reset();
+    if (event != "messageBox" || !failure || !SameTime(*failure, entry)) return false;
+    entry["diagnostic"] = Json{{"source", failure->at("source")},
+                               {"during", failure->at("during")},
+                               {"text", failure->at("text")}};
+    attached_.insert(reasonPosition_);
+    return true;
+}
+
+std::set<std::size_t> AttachDiagnostics(Json& userInterface) {
+    DiagnosticMatcher matcher;
+    for (std::size_t i = 0; i < userInterface.size(); ++i) matcher.Next(userInterface[i], i);
+    return matcher.Attached();
 }
 
 }  // namespace korvane::host::runner

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <set>
 
 #include "host/runner/session.h"
@@ -15,5 +16,21 @@ namespace korvane::host::runner {
 // can not be performed with these objects.". Returns the positions in the
 // log of the failures given to a message box.
 std::set<std::size_t> AttachDiagnostics(Json& userInterface);
+
+// The same, one entry at a time in log order, for a log that is not held as
+// one tree: it keeps only the last failure that may still find its box.
+class DiagnosticMatcher {
+  public:
+    // Gives the entry at this position its diagnostic when it is a message
+    // box that follows a failure; true when the entry changed.
+    bool Next(Json& entry, std::size_t position);
+    // The positions of the failures given to a message box so far.
+    const std::set<std::size_t>& Attached() const { return attached_; }
+
+  private:
+    std::optional<Json> reason_;
+    std::size_t reasonPosition_ = 0;
+    std::set<std::size_t> attached_;
+};
 
 }  // namespace korvane::host::runner

@@ -258,20 +258,25 @@ constexpr std::size_t kValueWidth = 21;
 
 }  // namespace
 
-Json SectionResults(const Json& userInterface) {
-    Json sections = Json::array();
-    std::vector<const Json*> open;
-    for (const Json& entry : userInterface) {
-        const std::string event = entry.value("event", std::string());
-        if (event == "formShown") {
-            open.push_back(&entry);
-        } else if (event == "formClosed") {
-            const Json* opened = open.empty() ? nullptr : open.back();
-            if (!open.empty()) open.pop_back();
-            if (IsResultsDialog(entry)) sections.push_back(ResultsOf(entry, opened));
+void SectionResultsCollector::Next(const Json& entry) {
+    const std::string event = entry.value("event", std::string());
+    if (event == "formShown") {
+        open_.push_back(entry);
+    } else if (event == "formClosed") {
+        std::optional<Json> opened;
+        if (!open_.empty()) {
+            opened = std::move(open_.back());
+            open_.pop_back();
         }
+        if (IsResultsDialog(entry))
+            sections_.push_back(ResultsOf(entry, opened ? &*opened : nullptr));
     }
-    return sections;
+}
+
+Json SectionResults(const Json& userInterface) {
+    SectionResultsCollector collector;
+    for (const Json& entry : userInterface) collector.Next(entry);
+    return collector.Sections();
 }
 
 void WriteResultsCsv(const Json& sections, const std::filesystem::path& file) {

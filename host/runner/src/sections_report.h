@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <ostream>
+#include <vector>
 
 #include "host/runner/session.h"
 
@@ -27,6 +28,18 @@ namespace korvane::host::runner {
 // computed here from Jxc, Jyc and Jxyc and written as the dialog writes its
 // values.
 Json SectionResults(const Json& userInterface);
+
+// The same, from the log's entries one at a time in order, for a log that
+// is not held as one tree: it keeps only the forms still open.
+class SectionResultsCollector {
+  public:
+    void Next(const Json& entry);
+    const Json& Sections() const { return sections_; }
+
+  private:
+    std::vector<Json> open_;
+    Json sections_ = Json::array();
+};
 
 // DIR/results.csv: one row per entry, the values at full precision in the
 // drawing's unit, so that each column holds one unit whatever unit each

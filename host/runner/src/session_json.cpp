@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstdint>
 #include <fstream>
 #include <iterator>
 #include <sstream>
@@ -182,7 +181,7 @@ class SessionSax {
     // A value just closed in the top-level "graphics" list becomes its text.
     void CompactIfGraphic() {
         if (graphics_ == nullptr || open_.size() != 2 || open_.back() != graphics_) return;
-        graphics_->back() = CompactGraphic(graphics_->back());
+        graphics_->back() = CompactJson(graphics_->back());
     }
 
     const std::size_t& read_;
@@ -219,17 +218,6 @@ Json ParseSessionJson(const std::string& text, const std::string& source) {
         throw SessionError(source + ": " + PlaceIn(text, sax.FailedAt()) + ": " + sax.Reason());
     }
     return std::move(sax.Document());
-}
-
-Json CompactGraphic(const Json& graphic) {
-    const std::string text = graphic.dump();
-    return Json::binary(std::vector<std::uint8_t>(text.begin(), text.end()));
-}
-
-Json Expanded(Json graphic) {
-    if (!graphic.is_binary()) return graphic;
-    const Json::binary_t& text = graphic.get_binary();
-    return Json::parse(text.begin(), text.end());
 }
 
 }  // namespace korvane::host::runner

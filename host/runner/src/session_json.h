@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <string>
 
+#include "compact_json.h"
 #include "host/runner/session.h"
 
 namespace korvane::host::runner {
@@ -21,20 +22,12 @@ inline constexpr int kMaxSessionNesting = 256;
 // The reader keeps no stack of its own per level and builds the document
 // once, so that time and memory grow with the file alone. Each member of
 // the top-level "graphics" list is kept as its compact text (see
-// CompactGraphic) as soon as it is read: a tree of a large drawing's
+// compact_json.h) as soon as it is read: a tree of a large drawing's
 // description would take ten times the file's size.
 Json ReadSessionJson(const std::filesystem::path& file);
 
 // Reads session text as ReadSessionJson does, its messages starting with
 // `source` (the file's name) in place of the file's path.
 Json ParseSessionJson(const std::string& text, const std::string& source);
-
-// A graphic of the "graphics" list as the reader keeps it: its compact JSON
-// text in a binary value, which JSON text itself can never hold, so that it
-// is told from anything written in the file. Expanded gives the graphic's
-// JSON back, from the text or, for a document not made by the reader, as it
-// is.
-Json CompactGraphic(const Json& graphic);
-Json Expanded(Json graphic);
 
 }  // namespace korvane::host::runner

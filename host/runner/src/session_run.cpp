@@ -6,6 +6,7 @@
 #include <regex>
 #include <set>
 
+#include "compact_json.h"
 #include "drawing_report.h"
 #include "graphic_builder.h"
 #include "host/model/application.h"
@@ -173,7 +174,8 @@ class SessionRun {
     std::int32_t step_ = 0;
     std::vector<GraphicId> graphicsAtStart_;
     std::int32_t formPictureCount_ = 0;
-    // The picture of each form shown or closed, by its position in the log;
+    // The picture of each form shown or closed, by its position in the log
+    // (which Collect empties);
     // the numbers of the showings still open, so that a form's closing
     // picture takes the number of its opening one.
     std::map<std::size_t, std::string> formPictures_;
@@ -189,7 +191,6 @@ class SessionRun {
     std::size_t menusSeen_ = 0;
     std::size_t statusSeen_ = 0;
     std::size_t errorsSeen_ = 0;
-    std::size_t uiSeen_ = 0;
     std::size_t stepFailures_ = 0;
 };
 
@@ -246,17 +247,19 @@ void SessionRun::Collect() {
         RecordError(errors[errorsSeen_].source, errors[errorsSeen_].description);
     }
     const std::vector<ui::LogEntry>& log = ui::Log().Entries();
-    for (; uiSeen_ < log.size(); ++uiSeen_) {
+    for (std::size_t i = 0; i < log.size(); ++i) {
         Json entry = At();
-        entry.update(FromPlainJson(ui::ToJson(log[uiSeen_])));
-        if (const auto it = formPictures_.find(uiSeen_); it != formPictures_.end()) {
+        entry.update(FromPlainJson(ui::ToJson(log[i])));
+        if (const auto it = formPictures_.find(i); it != formPictures_.end()) {
             entry["picture"] = it->second;
         }
-        if (log[uiSeen_].kind == ui::LogKind::Error) {
-            RecordError("user interface", log[uiSeen_].text);
-        }
-        userInterface_.push_back(std::move(entry));
+        if (log[i].kind == ui::LogKind::Error) RecordError("user interface", log[i].text);
+        userInterface_.push_back(CompactJson(entry));
     }
+    // The entries are in the report's form now: the log lets them go, so
+    // that a long session's forms, every control as shown, are held once.
+    ui::Log().Clear();
+    formPictures_.clear();
 }
 
 void SessionRun::WriteFormPicture(const ui::Form& form, bool closed) {
@@ -458,21 +461,27 @@ void SessionRun::Finish(std::ostream& summary) {
                                 {"menuCaptions", command.menuCaptions},
                                 {"toolTip", command.toolTip}});
     }
-    const std::set<std::size_t> diagnostics = AttachDiagnostics(userInterface_);
+    // The log is kept entry by entry as text (a long session's forms, every
+    // control as shown, are most of it): read one entry at a time.
+    DiagnosticMatcher diagnostics;
+    SectionResultsCollector sectionResults;
     Json messageBoxes = Json::array();
     Json forms = Json::array();
     Json dropped = Json::array();
-    Json droppedUnexplained = Json::array();
+    std::vector<std::size_t> droppedAt;
     std::int32_t beeps = 0;
     std::vector<std::size_t> shownForms;
     for (std::size_t i = 0; i < userInterface_.size(); ++i) {
-        const Json& entry = userInterface_[i];
-        if (entry["event"] == "messageBox") messageBoxes.push_back(entry);
-        if (entry["event"] == "dropped") {
+        Json entry = Expanded(userInterface_[i]);
+        if (diagnostics.Next(entry, i)) userInterface_[i] = CompactJson(entry);
+        sectionResults.Next(entry);
+        const std::string event = entry.value("event", std::string());
+        if (event == "messageBox") messageBoxes.push_back(entry);
+        if (event == "dropped") {
             dropped.push_back(entry);
-            if (diagnostics.count(i) == 0) droppedUnexplained.push_back(entry);
+            droppedAt.push_back(i);
         }
-        if (entry["event"] == "formShown") {
+        if (event == "formShown") {
             Json form = Json::object();
             for (const auto& [key, value] : entry.items()) {
                 if (key != "controls") form[key] = value;
@@ -480,14 +489,20 @@ void SessionRun::Finish(std::ostream& summary) {
             shownForms.push_back(forms.size());
             forms.push_back(std::move(form));
         }
-        if (entry["event"] == "formClosed" && !shownForms.empty()) {
+        if (event == "formClosed" && !shownForms.empty()) {
             if (entry.contains("picture"))
-                forms[shownForms.back()]["closedPicture"] = entry["picture"];
+                forms[shownForms.back()]["closedPicture"] = entry.at("picture");
             shownForms.pop_back();
         }
-        if (entry["event"] == "beep") ++beeps;
+        if (event == "beep") ++beeps;
     }
-    const Json sections = SectionResults(userInterface_);
+    // Failures given to a message box are told with it.
+    Json droppedUnexplained = Json::array();
+    for (std::size_t k = 0; k < dropped.size(); ++k) {
+        if (diagnostics.Attached().count(droppedAt[k]) == 0)
+            droppedUnexplained.push_back(dropped[k]);
+    }
+    const Json& sections = sectionResults.Sections();
     const Json dxf = dxf_.ReportJson();
 
     // The report is written to the file as it is laid out, member by member:
@@ -508,7 +523,10 @@ void SessionRun::Finish(std::ostream& summary) {
     member("prompts", prompts_);
     member("localMenus", localMenus_);
     member("toolStatus", toolStatus_);
-    member("userInterface", userInterface_);
+    report.Key("userInterface");
+    report.BeginArray();
+    for (const Json& entry : userInterface_) report.Value(Expanded(entry));
+    report.EndArray();
     member("forms", forms);
     member("messageBoxes", messageBoxes);
     member("beeps", beeps);

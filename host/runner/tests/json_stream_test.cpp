@@ -81,11 +81,15 @@ INSTANTIATE_TEST_SUITE_P(
                       R"({"deep": [[[{"deeper": [[{}]]}]]]})"));
 
 TEST(JsonStream, WritesTextThatIsNotUtf8WithReplacementCharacters) {
-    const Json value = std::string("a\xff" "b");
+    const Json value = std::string(
+        "a\xff"
+        "b");
     std::ostringstream out;
     JsonStream stream(out);
     stream.Value(value);
-    EXPECT_EQ(out.str(), "\"a\xef\xbf\xbd" "b\"");
+    EXPECT_EQ(out.str(),
+              "\"a\xef\xbf\xbd"
+              "b\"");
 }
 
 TEST(JsonStream, RefusesAValueWithoutItsKeyAndAKeyOutsideAnObject) {
