@@ -94,10 +94,10 @@ TEST_F(PickClosedGraphicTest, RectangleIsItsOwnOuterContourAndGetsAFillOfItsOwn)
     const GraphicId fill = s.FillGraphicId;
     EXPECT_NE(fill, rectangle);
     const korvane::host::GraphicRecord& f = *Record(fill);
-    EXPECT_EQ(f.name, "Section");
+    EXPECT_EQ(f.Name(), "Section");
     EXPECT_TRUE(f.closed);
     EXPECT_EQ(f.vertices, VerticesOf(rectangle));
-    EXPECT_EQ(f.placement, placement);
+    EXPECT_EQ(f.PlacementOrIdentity(), placement);
     EXPECT_EQ(Property(fill, "PenColor").AsInt32(), kBlack);
     EXPECT_EQ(Property(fill, "PenWidth").AsDouble(), 0.01);
     EXPECT_EQ(Property(fill, "Thickness").AsDouble(), 0.0);

@@ -52,7 +52,7 @@ GraphicSnapshot BoundaryTest::Snapshot(GraphicId id) const {
                                      .properties = {},
                                      .closed = r.closed,
                                      .skip = r.skip,
-                                     .name = r.name,
+                                     .name = r.Name(),
                                      .layer = r.layer,
                                      .placement = r.PlacementOrIdentity(),
                                      .circle = r.circle,

@@ -58,7 +58,7 @@ TEST_F(SectionList, SectionIsStoredOuterContourFirstWithItsMarks) {
 
     // The fill: one graphic named "Section" holding both outlines.
     const korvane::host::GraphicRecord* fillRecord = Record(fill);
-    EXPECT_EQ(fillRecord->name, "Section");
+    EXPECT_EQ(fillRecord->Name(), "Section");
     EXPECT_EQ(fillRecord->children.size(), 2u);
     EXPECT_TRUE(Record(fillRecord->children[0])->closed);
     EXPECT_EQ(Property(fill, "PenColor").AsInt32(), kBlack);

@@ -43,7 +43,7 @@ std::optional<std::string> ToolLayerOf(const GraphicStore& store, const GraphicR
     for (const RegenLayer& regen : kRegenLayers) {
         if (graphic.RegenProgId() == regen.progId) return std::string(regen.layer);
     }
-    if (graphic.name == kSectionName) return "Sections";
+    if (graphic.Name() == kSectionName) return "Sections";
     if (IsCentroidMark(store, graphic)) return "Centroids";
     return std::nullopt;
 }

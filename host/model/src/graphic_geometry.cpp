@@ -158,7 +158,7 @@ void DrawingState::SetSkip(GraphicId id, bool skip) {
 }
 
 void DrawingState::SetName(GraphicId id, const std::string& name) {
-    Require(id).name = name;
+    Require(id).SetName(name);
     Changed(id, GraphicChange::Attributes);
 }
 

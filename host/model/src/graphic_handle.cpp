@@ -136,7 +136,7 @@ void GraphicHandle::SetSkip(Bool16 skip) {
 }
 
 std::string GraphicHandle::Name() {
-    return State()->Require(id_).name;
+    return State()->Require(id_).Name();
 }
 
 void GraphicHandle::SetName(const std::string& name) {

@@ -39,7 +39,7 @@ Json PropertiesJson(const PropertyBag& properties) {
 Json GraphicJson(const GraphicStore& store, GraphicId id) {
     const GraphicRecord& record = *store.Find(id);
     Json json{{"id", record.id}, {"type", record.typeName}, {"kind", record.kind}};
-    if (!record.name.empty()) json["name"] = record.name;
+    if (!record.Name().empty()) json["name"] = record.Name();
     json["layer"] = record.layer;
     json["closed"] = record.closed;
     if (record.skip) json["skip"] = true;

@@ -50,6 +50,11 @@ PickIndex::PickIndex(const GraphicStore& store)
 
 PickIndex::~PickIndex() = default;
 
+const PickShape* PickIndex::ShapeOf(GraphicId id) const {
+    if (id < 1 || static_cast<std::size_t>(id) > shapes_.size()) return nullptr;
+    return shapes_[static_cast<std::size_t>(id) - 1].get();
+}
+
 void PickIndex::MarkOwner(GraphicId id) {
     const GraphicRecord* record = store_.Find(id);
     while (record != nullptr && record->parent != kNoGraphic) record = store_.Find(record->parent);
@@ -76,27 +81,31 @@ void PickIndex::GraphicChanged(GraphicId id, GraphicChange change) {
 void PickIndex::GraphicDeleted(GraphicId id) {
     // A deleted child's owner hears of it through its own Children change;
     // a deleted graphic still marked is found gone when measured.
-    const auto it = entries_.find(id);
-    if (it == entries_.end()) return;
-    tree_->tree.remove(TreeValue(ToTree(*it->second.Bounds()), id));
-    entries_.erase(it);
+    const PickShape* shape = ShapeOf(id);
+    if (shape == nullptr) return;
+    tree_->tree.remove(TreeValue(ToTree(*shape->Bounds()), id));
+    shapes_[static_cast<std::size_t>(id) - 1].reset();
 }
 
 // Measures one graphic again; the tree is left to the caller.
 void PickIndex::Measure(GraphicId id) {
-    entries_.erase(id);
+    if (shapes_.size() < static_cast<std::size_t>(id)) shapes_.resize(static_cast<std::size_t>(id));
+    std::unique_ptr<PickShape>& slot = shapes_[static_cast<std::size_t>(id) - 1];
+    slot.reset();
     const GraphicRecord* record = store_.Find(id);
     if (record == nullptr || record->parent != kNoGraphic) return;
-    PickShape shape(OutlineOf(store_, id));
-    if (shape.Bounds()) entries_.emplace(id, std::move(shape));
+    auto shape = std::make_unique<PickShape>(OutlineOf(store_, id));
+    if (shape->Bounds()) slot = std::move(shape);
 }
 
 void PickIndex::Rebuild() {
     for (GraphicId id : dirty_) Measure(id);
     dirty_.clear();
     std::vector<TreeValue> values;
-    values.reserve(entries_.size());
-    for (const auto& [id, shape] : entries_) values.emplace_back(ToTree(*shape.Bounds()), id);
+    for (std::size_t i = 0; i < shapes_.size(); ++i) {
+        if (shapes_[i])
+            values.emplace_back(ToTree(*shapes_[i]->Bounds()), static_cast<GraphicId>(i + 1));
+    }
     // The range constructor packs the tree in one pass, which both builds
     // faster and answers faster than inserting one by one.
     tree_->tree = PickTree::Tree(values.begin(), values.end());
@@ -107,17 +116,17 @@ void PickIndex::Flush() {
     Deduplicate();
     // Many changes at once (a drawing loaded, everything moved): one packed
     // build is cheaper than that many removals and insertions.
-    if (dirty_.size() > std::max<std::size_t>(64, entries_.size() / 4)) {
+    if (dirty_.size() > std::max<std::size_t>(64, store_.TopLevel().size() / 4)) {
         Rebuild();
         return;
     }
     for (GraphicId id : dirty_) {
-        if (const auto it = entries_.find(id); it != entries_.end()) {
-            tree_->tree.remove(TreeValue(ToTree(*it->second.Bounds()), id));
+        if (const PickShape* shape = ShapeOf(id)) {
+            tree_->tree.remove(TreeValue(ToTree(*shape->Bounds()), id));
         }
         Measure(id);
-        if (const auto it = entries_.find(id); it != entries_.end()) {
-            tree_->tree.insert(TreeValue(ToTree(*it->second.Bounds()), id));
+        if (const PickShape* shape = ShapeOf(id)) {
+            tree_->tree.insert(TreeValue(ToTree(*shape->Bounds()), id));
         }
     }
     dirty_.clear();
@@ -129,7 +138,7 @@ std::vector<GraphicId> PickIndex::Query(const Extents& box, Exact&& exact) {
     std::vector<GraphicId> found;
     tree_->tree.query(bgi::intersects(ToTree(Widened(box))),
                       boost::make_function_output_iterator([&](const TreeValue& value) {
-                          if (exact(entries_.at(value.second))) found.push_back(value.second);
+                          if (exact(*ShapeOf(value.second))) found.push_back(value.second);
                       }));
     std::sort(found.begin(), found.end(), std::greater<>());
     return found;

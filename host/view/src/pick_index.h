@@ -2,7 +2,6 @@
 
 #include <memory>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "host/model/drawing_observer.h"
@@ -40,6 +39,8 @@ class PickIndex final : public DrawingObserver {
     void GraphicDeleted(GraphicId id) override;
 
   private:
+    // Null when the graphic is not indexed.
+    const PickShape* ShapeOf(GraphicId id) const;
     void MarkOwner(GraphicId id);
     void Deduplicate();
     void Measure(GraphicId id);
@@ -50,9 +51,11 @@ class PickIndex final : public DrawingObserver {
 
     const GraphicStore& store_;
     std::unique_ptr<PickTree> tree_;
-    // Each shape's box is measured from the shape again when it leaves the
-    // tree, rather than kept: a drawing holds many small graphics.
-    std::unordered_map<GraphicId, PickShape> entries_;
+    // The shape of each indexed graphic, by ID less one (graphic IDs are
+    // dense); null for children and graphics without geometry. Each shape's
+    // box is measured from the shape again when it leaves the tree, rather
+    // than kept: a drawing holds many small graphics.
+    std::vector<std::unique_ptr<PickShape>> shapes_;
     // Top-level graphics to measure again, repeats allowed. A vector, not a
     // hash set: clearing a hash set costs its largest size every time.
     std::vector<GraphicId> dirty_;

@@ -82,7 +82,8 @@ struct GraphicRecord {
     bool skip = false;
     bool childFlag = false;
     bool highlighted = false;
-    std::string name;
+    // Few graphics have a name (see Name()).
+    HeapOptional<std::string> name;
     std::string layer;
     // Empty for the identity.
     HeapOptional<Placement> placement;
@@ -105,6 +106,18 @@ struct GraphicRecord {
         return parametric ? typeName : kNone;
     }
     Placement PlacementOrIdentity() const { return placement ? *placement : Placement{}; }
+    // Empty for a graphic without a name.
+    const std::string& Name() const {
+        static const std::string kNone;
+        return name ? *name : kNone;
+    }
+    void SetName(const std::string& text) {
+        if (text.empty()) {
+            name.reset();
+        } else {
+            name = text;
+        }
+    }
     // What Graphic.RegenLocked reports: true while the host holds a lock. A
     // regen method reads false during its own ordinary Regen call, so that
     // one that honours the lock still rebuilds.
