@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstdint>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <string>
 #include <unordered_set>
 #include <utility>
@@ -202,11 +202,16 @@ Json ReadSessionJson(const fs::path& file) {
     if (!fs::is_regular_file(file, error)) {
         throw SessionError(file.string() + ": there is no such session file");
     }
+    // Read straight into a string of the file's size: no growing buffer and
+    // copy of a large session beside the text.
     std::ifstream stream(file, std::ios::binary);
-    std::ostringstream buffer;
-    buffer << stream.rdbuf();
-    if (!stream) throw SessionError(file.string() + ": the session file cannot be read");
-    return ParseSessionJson(buffer.str(), file.string());
+    const std::uintmax_t size = fs::file_size(file, error);
+    std::string text(error ? 0 : static_cast<std::size_t>(size), '\0');
+    stream.read(text.data(), static_cast<std::streamsize>(text.size()));
+    if (error || !stream || stream.gcount() != static_cast<std::streamsize>(text.size())) {
+        throw SessionError(file.string() + ": the session file cannot be read");
+    }
+    return ParseSessionJson(text, file.string());
 }
 
 Json ParseSessionJson(const std::string& text, const std::string& source) {
