@@ -9,9 +9,8 @@
 
 namespace korvane::host::runner {
 
-ScratchFile::ScratchFile() {
-    const std::filesystem::path folder = std::filesystem::temp_directory_path();
-    std::string name = (folder / "korvane-XXXXXX").string();
+ScratchFile::ScratchFile(const std::filesystem::path& folder) {
+    std::string name = (folder / ".korvane-scratch-XXXXXX").string();
     const int descriptor = mkstemp(name.data());
     if (descriptor < 0) {
         throw std::runtime_error("no scratch file could be made in " + folder.string());
@@ -25,6 +24,8 @@ ScratchFile::ScratchFile() {
 
 std::fstream& ScratchFile::Rewound() {
     stream_.flush();
+    // A full disk would otherwise pass on the part that was written.
+    if (!stream_) throw std::runtime_error("a scratch file could not be written");
     stream_.seekg(0);
     return stream_;
 }

@@ -439,7 +439,7 @@ void SessionRun::Finish(std::ostream& summary) {
     // The drawing, every graphic with its vertices, is most of the report
     // and must show the drawing before the tools close: it is written aside
     // now, one graphic at a time, and copied into the report below.
-    ScratchFile drawingText;
+    ScratchFile drawingText(options_.out);
     JsonStream drawingStream(drawingText.Stream(), 1);
     const DrawingFacts finalDrawing = WriteDrawingJson(drawing, drawingStream);
     const std::string finalPrompt = host_->application->PromptAndMenu().Prompt();
