@@ -175,9 +175,8 @@ class SessionRun {
     std::vector<GraphicId> graphicsAtStart_;
     std::int32_t formPictureCount_ = 0;
     // The picture of each form shown or closed, by its position in the log
-    // (which Collect empties);
-    // the numbers of the showings still open, so that a form's closing
-    // picture takes the number of its opening one.
+    // since Collect last emptied it; the numbers of the showings still open,
+    // so that a form's closing picture takes the number of its opening one.
     std::map<std::size_t, std::string> formPictures_;
     std::vector<std::int32_t> openShowings_;
 
@@ -186,6 +185,8 @@ class SessionRun {
     Json localMenus_ = Json::array();
     Json toolStatus_ = Json::array();
     Json errors_ = Json::array();
+    // Each entry as compact text (compact_json.h): a long session's forms,
+    // every control as shown, are most of what a run gathers.
     Json userInterface_ = Json::array();
     std::size_t promptsSeen_ = 0;
     std::size_t menusSeen_ = 0;

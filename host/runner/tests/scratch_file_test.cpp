@@ -20,7 +20,8 @@ TEST(ScratchFile, ReadsBackWhatWasWrittenAndLeavesNothingInItsFolder) {
         EXPECT_TRUE(fs::is_empty(folder));
         scratch.Stream() << "first part\n" << 12345;
         std::fstream& in = scratch.Rewound();
-        const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const std::string text((std::istreambuf_iterator<char>(in)),
+                               std::istreambuf_iterator<char>());
         EXPECT_EQ(text, "first part\n12345");
     }
     EXPECT_TRUE(fs::is_empty(folder));

@@ -89,13 +89,14 @@ void PickIndex::GraphicDeleted(GraphicId id) {
 
 // Measures one graphic again; the tree is left to the caller.
 void PickIndex::Measure(GraphicId id) {
-    if (shapes_.size() < static_cast<std::size_t>(id)) shapes_.resize(static_cast<std::size_t>(id));
-    std::unique_ptr<PickShape>& slot = shapes_[static_cast<std::size_t>(id) - 1];
-    slot.reset();
+    const auto index = static_cast<std::size_t>(id) - 1;
+    if (index < shapes_.size()) shapes_[index].reset();
     const GraphicRecord* record = store_.Find(id);
     if (record == nullptr || record->parent != kNoGraphic) return;
     auto shape = std::make_unique<PickShape>(OutlineOf(store_, id));
-    if (shape->Bounds()) slot = std::move(shape);
+    if (!shape->Bounds()) return;
+    if (shapes_.size() <= index) shapes_.resize(index + 1);
+    shapes_[index] = std::move(shape);
 }
 
 void PickIndex::Rebuild() {
