@@ -182,6 +182,18 @@ TEST_F(Graphics, FlagsNameAndPlacementAreKept) {
     EXPECT_TRUE(drawing->Store().Find(line->ID())->childFlag);
     EXPECT_EQ(line->GetPlacement(), placement);
     EXPECT_TRUE(AddLine(0, 0, 1, 1)->GetPlacement().IsIdentity());
+
+    // A copy has a name and placement of its own: changing or clearing them
+    // leaves the original's as they were.
+    const GraphicPtr copy = drawing->Graphic(drawing->UserCopy({line->ID()}, 0, 0, 0).at(0));
+    EXPECT_EQ(copy->Name(), "Section");
+    EXPECT_EQ(copy->GetPlacement(), placement);
+    copy->SetName("");
+    copy->SetPlacement(Placement{});
+    EXPECT_EQ(copy->Name(), "");
+    EXPECT_TRUE(copy->GetPlacement().IsIdentity());
+    EXPECT_EQ(line->Name(), "Section");
+    EXPECT_EQ(line->GetPlacement(), placement);
 }
 
 }  // namespace
