@@ -81,6 +81,7 @@ OutlinePart PartOf(const GraphicRecord& record, int depth, bool childrenDraw) {
         if (record.typeName == "CIRCLE") figure.end = figure.start + kTurn;
         OutlinePath path;
         path.points = TessellateCircle(figure);
+        path.curve = figure;
         if (IsFullTurn(figure)) {
             path.points.pop_back();
             path.closed = true;

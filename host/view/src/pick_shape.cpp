@@ -69,16 +69,24 @@ PickShape::PickShape(const Outline& outline) {
         points_.insert(points_.end(), points.begin(), points.end());
         std::optional<Extents> box;
         for (const Point2& p : points) Widen(box, p, radius);
-        pieces_.push_back({static_cast<std::uint32_t>(points_.size()), closed, radius, *box});
+        pieces_.push_back({static_cast<std::uint32_t>(points_.size()), closed, radius, *box, {}});
     };
     for (const OutlinePart& part : outline.parts) {
         for (const OutlinePath& path : part.paths) {
-            if (!path.points.empty()) add(path.points, path.closed, 0);
+            if (path.points.empty()) continue;
+            if (!path.curve) {
+                add(path.points, path.closed, 0);
+                continue;
+            }
+            std::optional<Extents> box;
+            for (const Point2& p : path.points) Widen(box, p, 0);
+            pieces_.push_back(
+                {static_cast<std::uint32_t>(points_.size()), path.closed, 0, *box, *path.curve});
         }
         for (const OutlineMarker& m : part.markers) add({&m.centre, 1}, false, m.size / 2);
         if (part.label) add({&part.label->anchor, 1}, false, 0);
     }
-    if (pieces_.size() == 1 && pieces_[0].radius == 0) {
+    if (pieces_.size() == 1 && pieces_[0].radius == 0 && !pieces_[0].curve) {
         closed_ = pieces_[0].closed;
         pieces_.clear();
     }
@@ -86,50 +94,61 @@ PickShape::PickShape(const Outline& outline) {
     pieces_.shrink_to_fit();
 }
 
-template <class Test>
-bool PickShape::AnyPiece(Test&& test) const {
-    if (pieces_.empty()) return !points_.empty() && test(PieceView{points_, closed_, 0, nullptr});
+template <class Near, class Test>
+bool PickShape::AnyPiece(Near&& near, Test&& test) const {
+    if (pieces_.empty()) return !points_.empty() && test(PieceView{points_, closed_, 0});
     std::uint32_t begin = 0;
     for (const Piece& piece : pieces_) {
-        const std::span<const Point2> points(points_.data() + begin, piece.end - begin);
-        if (test(PieceView{points, piece.closed, piece.radius, &piece.box})) return true;
+        const std::span<const Point2> stored(points_.data() + begin, piece.end - begin);
         begin = piece.end;
+        if (!near(piece.box)) continue;
+        if (piece.curve) {
+            const std::vector<Point2> points = TessellateCircle(*piece.curve);
+            if (test(PieceView{points, piece.closed, 0})) return true;
+        } else if (test(PieceView{stored, piece.closed, piece.radius})) {
+            return true;
+        }
     }
     return false;
 }
 
 std::optional<Extents> PickShape::Bounds() const {
     std::optional<Extents> box;
-    AnyPiece([&](const PieceView& piece) {
-        for (const Point2& p : piece.points) Widen(box, p, piece.radius);
-        return false;
-    });
+    if (pieces_.empty()) {
+        for (const Point2& p : points_) Widen(box, p, 0);
+        return box;
+    }
+    for (const Piece& piece : pieces_) {
+        Widen(box, {piece.box.minX, piece.box.minY}, 0);
+        Widen(box, {piece.box.maxX, piece.box.maxY}, 0);
+    }
     return box;
 }
 
 bool PickShape::Reaches(Point2 centre, double r) const {
-    return AnyPiece([&](const PieceView& piece) {
-        if (piece.points.size() == 1) {
-            const double reach = r + piece.radius;
-            return DistanceSquaredToSegment(centre, piece.points[0], piece.points[0]) <=
-                   reach * reach;
-        }
-        if (piece.box != nullptr && DistanceSquaredToBox(centre, *piece.box) > r * r) return false;
-        return AnySegment(piece.points, piece.closed, [&](Point2 a, Point2 b) {
-            return DistanceSquaredToSegment(centre, a, b) <= r * r;
-        });
-    });
+    return AnyPiece([&](const Extents& box) { return DistanceSquaredToBox(centre, box) <= r * r; },
+                    [&](const PieceView& piece) {
+                        if (piece.points.size() == 1) {
+                            const double reach = r + piece.radius;
+                            return DistanceSquaredToSegment(centre, piece.points[0],
+                                                            piece.points[0]) <= reach * reach;
+                        }
+                        return AnySegment(piece.points, piece.closed, [&](Point2 a, Point2 b) {
+                            return DistanceSquaredToSegment(centre, a, b) <= r * r;
+                        });
+                    });
 }
 
 bool PickShape::Touches(const Extents& box) const {
-    return AnyPiece([&](const PieceView& piece) {
-        if (piece.points.size() == 1) {
-            return DistanceSquaredToBox(piece.points[0], box) <= piece.radius * piece.radius;
-        }
-        if (piece.box != nullptr && !BoxesMeet(*piece.box, box)) return false;
-        return AnySegment(piece.points, piece.closed,
-                          [&](Point2 a, Point2 b) { return SegmentTouchesBox(a, b, box); });
-    });
+    return AnyPiece(
+        [&](const Extents& pieceBox) { return BoxesMeet(pieceBox, box); },
+        [&](const PieceView& piece) {
+            if (piece.points.size() == 1) {
+                return DistanceSquaredToBox(piece.points[0], box) <= piece.radius * piece.radius;
+            }
+            return AnySegment(piece.points, piece.closed,
+                              [&](Point2 a, Point2 b) { return SegmentTouchesBox(a, b, box); });
+        });
 }
 
 }  // namespace korvane::host

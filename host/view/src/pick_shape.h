@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "host/model/heap_optional.h"
 #include "host/view/outline.h"
 #include "host_model/geometry_types.h"
 
@@ -31,24 +32,26 @@ class PickShape {
   private:
     // A path, or a dot: a marker (its radius half its size) or a text
     // anchor (radius 0). Its points end at `end` in points_ and begin where
-    // the piece before it ends.
+    // the piece before it ends. A circle, ellipse or arc keeps its figure
+    // instead of its hundreds of points, which are made again only when a
+    // pick reaches its box.
     struct Piece {
         std::uint32_t end = 0;
         bool closed = false;
         double radius = 0;
         Extents box;
+        HeapOptional<CircleGeometry> curve;
     };
     struct PieceView {
         std::span<const Point2> points;
         bool closed = false;
         double radius = 0;
-        // Null for a lone path, whose box is the shape's own.
-        const Extents* box = nullptr;
     };
 
-    // Calls test on each piece until one returns true.
-    template <class Test>
-    bool AnyPiece(Test&& test) const;
+    // Calls test on each piece whose box is near, until one returns true. A
+    // lone path is tested without its box, which is the shape's own.
+    template <class Near, class Test>
+    bool AnyPiece(Near&& near, Test&& test) const;
 
     std::vector<Point2> points_;
     // Empty when the shape is one path over all of points_.

@@ -209,6 +209,29 @@ INSTANTIATE_TEST_SUITE_P(Shapes, CircleBoundary,
                                            CircleCase{"WellInside", -1, true}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+TEST_F(Picks, FindArcsByTheirCurveAloneInsideAGroupToo) {
+    // Half a circle of radius 10 about (50, 0), above its chord from (60, 0)
+    // to (40, 0), which is not part of it; and a whole circle of radius 2
+    // about (80, 0) as the second child of a group whose first is far away.
+    const GraphicPtr arc = AddOfType("ARC");
+    drawing->SetCircle(arc->ID(),
+                       CircleGeometry{{50, 0, 0}, {60, 0, 0}, 1.0, 0.0, std::numbers::pi});
+    const GraphicPtr holder = graphics->Add(kKindGraphic, "");
+    AddChain(holder->Graphics(), {{200, 200}, {201, 200}});
+    const GraphicPtr ring = AddOfType("CIRCLE", holder->ID());
+    drawing->SetCircle(ring->ID(), CircleGeometry{{80, 0, 0}, {82, 0, 0}});
+
+    EXPECT_THAT(At(50, 10, kAperture), ElementsAre(arc->ID()));
+    EXPECT_THAT(At(50 + 10 * std::cos(0.3), 10 * std::sin(0.3), kAperture), ElementsAre(arc->ID()));
+    EXPECT_THAT(At(50, 0.1, kAperture), IsEmpty());  // on the chord
+    EXPECT_THAT(At(50, -10, kAperture), IsEmpty());  // where the other half would be
+    EXPECT_THAT(At(80, 2, kAperture), ElementsAre(holder->ID()));
+    EXPECT_THAT(At(80, 0, kAperture), IsEmpty());  // the centre
+    EXPECT_THAT(Rect(79, -0.5, 81, 0.5), IsEmpty());
+    EXPECT_THAT(Rect(79, 1.5, 81, 2.5), ElementsAre(holder->ID()));
+    EXPECT_THAT(Rect(45, 9, 55, 11), ElementsAre(arc->ID()));
+}
+
 TEST_F(Picks, RectangleFindsALongLineThatCrossesItWithNoVertexInside) {
     // A beam far longer than the pick box, passing through it.
     const GraphicPtr beam = AddLine(-100, 0.05, 100, 0.05);

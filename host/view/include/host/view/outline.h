@@ -15,6 +15,10 @@ namespace korvane::host {
 struct OutlinePath {
     std::vector<Point2> points;
     bool closed = false;
+    // The circle, ellipse or arc whose TessellateCircle the points are (less
+    // the last point of a whole figure), for readers that keep the figure
+    // rather than its hundreds of points.
+    std::optional<CircleGeometry> curve;
 };
 
 // A point graphic, drawn as a dot centred on the point. size is the dot's
